@@ -1,0 +1,8 @@
+#include "art/builders.h"
+
+namespace zel {
+
+// Not built yet: its sprites show nothing.
+void buildKeyMarker(Runtime&) {}
+
+} // namespace zel

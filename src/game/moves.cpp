@@ -1,0 +1,9 @@
+#include "game/game.h"
+
+namespace zel {
+
+// Not built yet.
+void startMove(Game&) {}
+void commitMove(Game&) {}
+
+} // namespace zel

@@ -1,0 +1,45 @@
+#include <cstdio>
+
+#include "game/game.h"
+#include "game/sound_assets.h"
+
+namespace zel {
+
+void setStartValues(Game& game) {
+  GameState& s = game.s;
+  s = GameState{};
+  s.cometY = game.rt.randomBetween(2, 1) == 1 ? 510 : 548;
+  s.cometRed = static_cast<uint8_t>(game.rt.randomBetween(255, 0));
+  s.cometGreen = static_cast<uint8_t>(game.rt.randomBetween(255, 0));
+  s.cometBlue = static_cast<uint8_t>(game.rt.randomBetween(255, 0));
+}
+
+void loadSounds(Runtime& rt) {
+  for (int sound = 1; sound <= 7; ++sound) {
+    const EmbeddedSound image = embeddedSound(sound);
+    rt.loadSoundFromMemory(sound, image.data, image.size);
+  }
+  const EmbeddedSound music = embeddedSound(MusicTrack);
+  rt.loadSoundFromMemorySized(MusicTrack, music.data, music.size);
+}
+
+int startProgram(Game& game) {
+  Runtime& rt = game.rt;
+  setStartValues(game);
+  rt.initGraphics();
+  rt.startKeyboard();
+  rt.startSound();
+  rt.enableOggDecoder();
+  loadSounds(rt);
+  const Flow end = runGame(game);
+  rt.releaseAll();
+  // Only a window that could not be opened ends with an error.
+  return end == Flow::Quit ? 0 : 1;
+}
+
+int startProgram(Runtime& rt) {
+  Game game(rt);
+  return startProgram(game);
+}
+
+} // namespace zel

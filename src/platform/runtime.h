@@ -1,0 +1,152 @@
+#pragma once
+// The runtime the game draws, listens and plays through. Pure core: no SDL here; everything
+// that touches the machine goes through a Host (see host.h).
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/files.h"
+#include "platform/host.h"
+
+namespace zel {
+
+using SpriteId = int32_t;
+using Colour = uint32_t; // red + green * 256 + blue * 65536
+
+constexpr int ScreenWidth = 1060;
+constexpr int ScreenHeight = 670;
+constexpr int CloseRequestEvent = 13116;
+
+// Key codes of the game (keyboard scan codes by key position).
+namespace key {
+constexpr int Esc = 0x01, R = 0x13, Y = 0x15, S = 0x1F, L = 0x26, Z = 0x2C, N = 0x31;
+constexpr int F1 = 0x3B, F2 = 0x3C, F3 = 0x3D, F4 = 0x3E, F5 = 0x3F, F6 = 0x40, F7 = 0x41, F8 = 0x42,
+              F9 = 0x43;
+constexpr int Up = 0xC8, Left = 0xCB, Right = 0xCD, Down = 0xD0;
+} // namespace key
+
+constexpr Colour packColour(int red, int green, int blue) {
+  return static_cast<Colour>(red) + static_cast<Colour>(green) * 256u + static_cast<Colour>(blue) * 65536u;
+}
+constexpr int colourRed(Colour c) { return static_cast<int>(c & 0xFF); }
+constexpr int colourGreen(Colour c) { return static_cast<int>((c >> 8) & 0xFF); }
+constexpr int colourBlue(Colour c) { return static_cast<int>((c >> 16) & 0xFF); }
+
+// A sprite keeps its pixels as packed colours; exact black is transparent, everything else opaque.
+struct Sprite {
+  int width = 0;
+  int height = 0;
+  std::vector<Colour> pixels; // row by row
+  double angle = 0.0; // degrees, clockwise on screen; never reduced modulo 360
+  bool drawingFinished = false;
+};
+
+// One plot into a sprite, for tests that check the order in which a picture is drawn.
+struct PlotRecord {
+  SpriteId sprite;
+  int x, y;
+  Colour colour;
+};
+
+class Runtime {
+public:
+  explicit Runtime(Host& host);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  Host& host() { return host_; }
+
+  // --- start-up and release ---
+  void initGraphics();
+  void startKeyboard();
+  void startSound();
+  void enableOggDecoder();
+  void releaseAll();
+
+  // --- window and screen ---
+  void openGameWindow(int window, int left, int top, int width, int height, const std::string& title,
+                      bool centred);
+  intptr_t getWindowHandle(int window);
+  void attachScreen(intptr_t handle, int left, int top, int width, int height, bool stretch, int rightMargin,
+                    int bottomMargin);
+  bool windowOpen() const { return windowOpen_; }
+  void setWindowCaption(int window, const std::string& title);
+  const std::string& windowCaption() const { return caption_; }
+  int pollWindowEvent();
+  void clearFrame(Colour colour);
+  void presentFrame();
+  uint64_t presentedFrames() const { return presentedFrames_; }
+
+  // --- sprites and drawing ---
+  void createSprite(SpriteId id, int width, int height);
+  SpriteId getSpriteDrawingTarget(SpriteId id) { return id; }
+  void startSpriteDrawing(SpriteId target);
+  void plotPixel(int x, int y); // in the front colour, white
+  void plotPixelColour(int x, int y, Colour colour);
+  void fillCircle(int centreX, int centreY, int radius, Colour colour);
+  void finishSpriteDrawing();
+  bool spriteExists(SpriteId id) const;
+  const Sprite* sprite(SpriteId id) const;
+  Colour spritePixel(SpriteId id, int x, int y) const;
+  std::vector<SpriteId> spriteIds() const; // ascending
+
+  // Set to record every plot (tests of drawing protocols); null records nothing.
+  std::vector<PlotRecord>* plotRecorder = nullptr;
+
+  // --- showing ---
+  void showSprite(SpriteId id, int left, int top, int opacity);
+  void showSpriteTinted(SpriteId id, int left, int top, int opacity, Colour colour);
+  void setSpriteAngle(SpriteId id, double degrees, int mode);
+  // The screen's back buffer, packed colours (red in the low byte), row by row.
+  const uint32_t* screenPixels() const { return screen_.data(); }
+  Colour screenPixel(int x, int y) const;
+
+  // --- keyboard ---
+  void sampleKeyboard();
+  bool isKeyDown(int scanCode) const;
+
+  // --- sound ---
+  void loadSoundFromMemory(int sound, const uint8_t* image, size_t available);
+  void loadSoundFromMemorySized(int sound, const uint8_t* data, size_t length);
+  void setSoundVolume(int sound, int volume);
+  void playSound(int sound);
+  void haltSound(int sound);
+  Mixer& mixer() { return mixer_; }
+  bool soundStarted() const { return soundStarted_; }
+
+  // --- numbers, time, text ---
+  int randomBetween(int maximum, int minimum);
+  void seedRandom(uint64_t seed);
+  void sleepMilliseconds(int milliseconds);
+  static std::string formatNumber(long long number);
+  static long long roundValue(double value); // halves away from zero
+
+  // --- data files ---
+  DataFiles& files() { return files_; }
+
+private:
+  Sprite* drawingSprite();
+
+  Host& host_;
+  std::unordered_map<SpriteId, std::unique_ptr<Sprite>> sprites_;
+  SpriteId drawingTarget_ = 0;
+  bool drawingOpen_ = false;
+  std::vector<uint32_t> screen_;
+  std::array<bool, 256> keySample_{};
+  Mixer mixer_;
+  bool soundStarted_ = false;
+  bool windowOpen_ = false;
+  std::string caption_;
+  uint64_t presentedFrames_ = 0;
+  uint64_t randomState_ = 0x9E3779B97F4A7C15ull;
+  DataFiles files_;
+};
+
+} // namespace zel

@@ -1,0 +1,137 @@
+// zelmora-headless: runs the real game procedure without a window, for tests and maintainers.
+//   --seed N            seed of the random generator
+//   --frames N          stop (as by a close request) after N presented frames
+//   --keys FILE         lines "FIRST LAST KEY..." hold keys in the samples of frames FIRST..LAST
+//   --shot FRAME:FILE   write that presented frame as PNG (repeatable)
+//   --sprites DIR       write every sprite after set-up as DIR/<number>.png
+//   --state             print the game state at the end as JSON, with frame and exitCode
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "game/game.h"
+#include "platform/headless_host.h"
+#include "png_file.h"
+#include "state_json.h"
+
+namespace {
+
+const std::map<std::string, int>& keyNames() {
+  using namespace zel::key;
+  static const std::map<std::string, int> names = {
+      {"Esc", Esc}, {"F1", F1}, {"F2", F2}, {"F3", F3}, {"F4", F4}, {"F5", F5}, {"F6", F6},  {"F7", F7},
+      {"F8", F8},   {"F9", F9}, {"R", R},   {"Y", Y},   {"Z", Z},   {"N", N},   {"L", L},    {"S", S},
+      {"Up", Up},   {"Down", Down}, {"Left", Left}, {"Right", Right}};
+  return names;
+}
+
+bool loadKeyScript(const std::string& path, zel::HeadlessHost& host) {
+  std::ifstream in(path);
+  if (!in) {
+    std::cerr << "zelmora-headless: cannot read " << path << "\n";
+    return false;
+  }
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    std::istringstream words(line);
+    unsigned long long first = 0, last = 0;
+    if (!(words >> first)) continue;
+    if (!(words >> last) || first == 0 || last < first) {
+      std::cerr << path << ":" << number << ": expected FIRST LAST KEY...\n";
+      return false;
+    }
+    std::vector<int> keys;
+    std::string name;
+    while (words >> name) {
+      auto it = keyNames().find(name);
+      if (it == keyNames().end()) {
+        std::cerr << path << ":" << number << ": unknown key " << name << "\n";
+        return false;
+      }
+      keys.push_back(it->second);
+    }
+    host.holdKeys(first, last, keys);
+  }
+  return true;
+}
+
+unsigned long long number(const char* text, const char* option) {
+  char* end = nullptr;
+  const unsigned long long value = std::strtoull(text, &end, 10);
+  if (!end || *end != '\0') {
+    std::cerr << "zelmora-headless: " << option << " takes a whole number\n";
+    std::exit(2);
+  }
+  return value;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  unsigned long long seed = 1, frames = 0;
+  std::string keysFile, spritesDir;
+  std::map<unsigned long long, std::string> shots;
+  bool printState = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&](const char* option) -> const char* {
+      if (i + 1 >= argc) {
+        std::cerr << "zelmora-headless: " << option << " needs a value\n";
+        std::exit(2);
+      }
+      return argv[++i];
+    };
+    if (arg == "--seed") seed = number(value("--seed"), "--seed");
+    else if (arg == "--frames") frames = number(value("--frames"), "--frames");
+    else if (arg == "--keys") keysFile = value("--keys");
+    else if (arg == "--sprites") spritesDir = value("--sprites");
+    else if (arg == "--state") printState = true;
+    else if (arg == "--shot") {
+      const std::string shot = value("--shot");
+      const auto colon = shot.find(':');
+      if (colon == std::string::npos) {
+        std::cerr << "zelmora-headless: --shot takes FRAME:FILE.png\n";
+        return 2;
+      }
+      shots[number(shot.substr(0, colon).c_str(), "--shot")] = shot.substr(colon + 1);
+    } else {
+      std::cerr << "usage: zelmora-headless [--seed N] [--frames N] [--keys FILE] [--shot FRAME:FILE.png]..."
+                   " [--sprites DIR] [--state]\n";
+      return 2;
+    }
+  }
+
+  zel::HeadlessHost host(seed);
+  host.keepFrames(false);
+  if (!keysFile.empty() && !loadKeyScript(keysFile, host)) return 2;
+  if (frames) host.requestCloseAfter(frames);
+  zel::Runtime runtime(host);
+  zel::Game game(runtime);
+  host.onPresent = [&](uint64_t frame, const uint32_t* pixels) {
+    if (frame == 1 && !spritesDir.empty())
+      for (zel::SpriteId id : runtime.spriteIds()) {
+        const zel::Sprite* s = runtime.sprite(id);
+        if (s->width && s->height)
+          zel::writePng(spritesDir + "/" + std::to_string(id) + ".png", s->pixels.data(), s->width, s->height,
+                        true);
+      }
+    if (auto it = shots.find(frame); it != shots.end())
+      if (!zel::writePng(it->second, pixels, zel::ScreenWidth, zel::ScreenHeight, false))
+        std::cerr << "zelmora-headless: cannot write " << it->second << "\n";
+  };
+  const int exitCode = zel::startProgram(game);
+  if (printState) {
+    std::string json = zel::gameStateJson(game.s);
+    json.pop_back();
+    std::cout << json << ",\"frame\":" << host.framesPresented() << ",\"exitCode\":" << exitCode << "}\n";
+  }
+  return exitCode;
+}
