@@ -93,10 +93,7 @@ Flow runFrame(Game& game) {
 }
 
 Flow runGame(Game& game) {
-  if (!setUpGame(game)) {
-    std::fprintf(stderr, "zelmora: cannot open the game window (no display?)\n");
-    return Flow::EndFrame;
-  }
+  if (!setUpGame(game)) return Flow::EndFrame; // the host has said why
   for (;;)
     if (runFrame(game) == Flow::Quit) return Flow::Quit;
 }

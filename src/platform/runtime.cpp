@@ -192,16 +192,18 @@ void showOn(std::vector<uint32_t>& screen, const Sprite& s, int left, int top, u
   const int y0 = std::max(0, static_cast<int>(std::floor(cy - halfH)));
   const int y1 = std::min(ScreenHeight - 1, static_cast<int>(std::ceil(cy + halfH)));
   const double sx0 = s.width / 2.0, sy0 = s.height / 2.0;
+  const float w = static_cast<float>(s.width), h = static_cast<float>(s.height);
   for (int y = y0; y <= y1; ++y) {
     const double dy = y + 0.5 - cy;
     uint32_t* row = &screen[static_cast<size_t>(y) * ScreenWidth];
-    for (int x = x0; x <= x1; ++x) {
-      const double dx = x + 0.5 - cx;
-      const double u = dx * c + dy * sn + sx0;
-      const double v = -dx * sn + dy * c + sy0;
-      if (u < 0 || v < 0) continue;
+    // Step through the sprite along the row instead of mapping every pixel from scratch.
+    const double dx0 = x0 + 0.5 - cx;
+    float u = static_cast<float>(dx0 * c + dy * sn + sx0);
+    float v = static_cast<float>(-dx0 * sn + dy * c + sy0);
+    const float du = static_cast<float>(c), dv = static_cast<float>(-sn);
+    for (int x = x0; x <= x1; ++x, u += du, v += dv) {
+      if (!(u >= 0.0f && v >= 0.0f && u < w && v < h)) continue;
       const int su = static_cast<int>(u), sv = static_cast<int>(v);
-      if (su >= s.width || sv >= s.height) continue;
       const uint32_t p = s.pixels[static_cast<size_t>(sv) * s.width + su] & 0x00FFFFFFu;
       if (!p) continue;
       const uint32_t colour = Tinted ? tint : p;

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <random>
 
 #include "platform/audio.h"
@@ -54,6 +56,13 @@ bool SdlHost::openWindow(int width, int height, const std::string& title) {
     return false;
   }
   videoStarted_ = true;
+  // Without a display SDL falls back to drivers that show nothing; a player would see no game.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver ? driver : "";
+  if (!std::getenv("SDL_VIDEODRIVER") && (name == "offscreen" || name == "dummy" || name == "evdev")) {
+    std::fprintf(stderr, "zelmora: no display to open the game window on (is DISPLAY set?)\n");
+    return false;
+  }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);

@@ -1,0 +1,17 @@
+# End-to-end tests of the real game under a virtual X display.
+find_package(X11)
+find_program(XVFB Xvfb)
+find_program(XDOTOOL xdotool)
+if(X11_FOUND)
+  enable_language(C)
+  add_executable(send-close-request tests/e2e/send_close_request.c)
+  target_link_libraries(send-close-request PRIVATE ${X11_LIBRARIES})
+  target_include_directories(send-close-request PRIVATE ${X11_INCLUDE_DIR})
+endif()
+if(X11_FOUND AND XVFB AND XDOTOOL)
+  add_test(NAME e2e.window_close
+           COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/window_close.sh ${CMAKE_BINARY_DIR})
+  set_tests_properties(e2e.window_close PROPERTIES TIMEOUT 60 RUN_SERIAL TRUE)
+endif()
+add_test(NAME e2e.no_display COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/no_display.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(e2e.no_display PROPERTIES TIMEOUT 30)
