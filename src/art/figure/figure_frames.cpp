@@ -68,6 +68,15 @@ double jitter(int sprite, int x, int y) {
   return static_cast<double>(h % 1001) / 500.0 - 1.0; // -1 .. 1
 }
 
+// A fixed offset of -3..3 for one channel of one pixel.
+int grain(int sprite, int x, int y, int channel) {
+  uint32_t h = static_cast<uint32_t>(sprite * 131 + x * 7919 + y * 104729 + channel * 15485863);
+  h ^= h >> 16;
+  h *= 0x45d9f3bu;
+  h ^= h >> 16;
+  return static_cast<int>(h % 7u) - 3;
+}
+
 bool isHair(char c) { return c == 'W' || c == 'w' || c == 'g' || c == 'd'; }
 bool isSkin(char c) { return c == 'S' || c == 's' || c == 'Y'; }
 bool isSuit(char c) { return c == 'b' || c == 'B'; }
@@ -182,6 +191,13 @@ Rgb shade(int sprite, const ClassGrid& grid, int x, int y) {
   default: c = alongRamp({{62, 24, 8}, {110, 58, 32}, {160, 98, 62}, {212, 142, 98}}, t); break;
   }
   if (classifyFigureColour(c) != cls) c = typicalOf(cls);
+  // The side view is never symmetric, so there every pixel may take its own slight variation;
+  // it keeps the shading from breaking into flat bands.
+  if (sprite <= 6003 && cls != 'W') {
+    const Rgb varied{std::clamp(c.r + grain(sprite, x, y, 0), 0, 255), std::clamp(c.g + grain(sprite, x, y, 1), 0, 255),
+                     std::clamp(c.b + grain(sprite, x, y, 2), 0, 255)};
+    if (classifyFigureColour(varied) == cls && varied != Rgb{}) c = varied;
+  }
   return c;
 }
 
@@ -261,6 +277,46 @@ FramePicture drawnFrame(int sprite, int symmetricFrom, int symmetricTo) {
   return p;
 }
 
+// A walking step of the back or front view keeps the standing frame's head, one row in thirty
+// shorter: row y shows the standing frame at height 31y/30, blended between its two nearest rows.
+// The blend is used wherever it falls in the class that the step's map gives.
+void squashedHeadFrom(FramePicture& p, const ClassGrid& grid, const FramePicture& standing, int lastRow) {
+  for (int y = 0; y <= lastRow; ++y) {
+    const int y0 = (31 * y) / 30;
+    const double w = (31.0 * y) / 30.0 - y0;
+    for (int x = 0; x < FrameSize; ++x) {
+      const char cls = grid[index(x, y)];
+      if (cls == '.') continue;
+      const int32_t above = standing[index(x, y0)];
+      const int32_t below = y0 + 1 < FrameSize ? standing[index(x, y0 + 1)] : Unplotted;
+      const auto fits = [cls](Rgb c) { return classifyFigureColour(c) == cls; };
+      auto rgb = [](int32_t v) {
+        const auto c = static_cast<Colour>(v);
+        return Rgb{colourRed(c), colourGreen(c), colourBlue(c)};
+      };
+      // The lit hair stays pure white rather than picking up the greys of its partings.
+      if (cls != 'W' && above != Unplotted && below != Unplotted) {
+        const Rgb blend = lerp(rgb(above), rgb(below), w);
+        if (fits(blend)) {
+          p[index(x, y)] = pack(blend);
+          continue;
+        }
+      }
+      const int32_t nearest = w < 0.5 ? above : below;
+      if (nearest != Unplotted && fits(rgb(nearest))) p[index(x, y)] = nearest;
+    }
+  }
+}
+
+FramePicture walkingStep(int sprite, const FramePicture& standing, int headRows, int symmetricTo) {
+  const ClassGrid grid = classesOf(sprite);
+  FramePicture p = shadeAll(sprite, grid);
+  squashedHeadFrom(p, grid, standing, headRows);
+  const NamedMask named = applyNamed(sprite, p);
+  makeSymmetric(p, grid, named, 0, symmetricTo);
+  return p;
+}
+
 std::array<FramePicture, FrameCount> makeAll() {
   std::array<FramePicture, FrameCount> f;
   auto at = [&f](int sprite) -> FramePicture& { return f[static_cast<size_t>(sprite - FirstFrameSprite)]; };
@@ -273,11 +329,11 @@ std::array<FramePicture, FrameCount> makeAll() {
 
   at(6007) = drawnFrame(6007, 0, FrameSize - 1);
   // The step's head is symmetric; below it the pose is not.
-  at(6008) = drawnFrame(6008, 0, 30);
+  at(6008) = walkingStep(6008, at(6007), 30, 30);
   at(6009) = mirrored(at(6008), 31);
 
   at(6010) = drawnFrame(6010, 0, FrameSize - 1);
-  at(6011) = drawnFrame(6011, 0, 35);
+  at(6011) = walkingStep(6011, at(6010), 35, 35);
   at(6012) = mirrored(at(6011));
   // Three near-black pixels of the mirrored step stay see-through.
   for (auto [x, y] : {std::pair{18, 21}, {15, 26}, {15, 27}}) at(6012)[index(x, y)] = Unplotted;
