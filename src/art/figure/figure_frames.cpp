@@ -144,8 +144,11 @@ Rgb shade(int sprite, const ClassGrid& grid, int x, int y) {
   const double lit = std::clamp(1.0 - distance / 40.0, 0.0, 1.0);
   const double j = jitter(sprite, x, y);
   const double t = std::clamp(0.2 + 0.35 * same / 8.0 + 0.35 * lit - 0.15 * open / 8.0 + 0.1 * j, 0.0, 1.0);
-  // The rim of the hair takes a faint warm tint, its middle stays neutral.
-  const int warmth = distance > 20.0 ? static_cast<int>(std::min(8.0, (distance - 20.0) / 2.0)) : 0;
+  // The rim of the hair takes a faint warm, beige tint, its middle stays neutral; so do the
+  // outermost back hair of the side view and the hair hanging over the back of the suit.
+  int warmth = distance > 18.0 ? static_cast<int>(std::min(8.0, (distance - 18.0) / 2.0)) : 0;
+  if (sprite <= 6003 && x <= 3) warmth = 7;
+  if (sprite >= 6007 && sprite <= 6009 && y >= 31) warmth = 7;
 
   Rgb c;
   switch (cls) {
