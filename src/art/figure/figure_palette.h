@@ -1,0 +1,16 @@
+#pragma once
+// The colour classes of the figure frames and the rule that sorts a colour into one of them.
+
+namespace zel::figure {
+
+struct Rgb {
+  int r = 0, g = 0, b = 0;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// One of '#' outline, 'W' white, 'w' light grey, 'g' mid grey, 'd' dark grey, 'b' light blue,
+// 'B' dark blue, 'Y' yellow, 'S' light warm, 's' dark warm, or '?' for a colour outside them all.
+// Decided in whole numbers, so that the bounds between classes are exact.
+char classifyFigureColour(Rgb c);
+
+} // namespace zel::figure
