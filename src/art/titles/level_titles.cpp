@@ -1,0 +1,138 @@
+#include "art/titles/level_titles.h"
+
+namespace zel {
+
+namespace {
+
+// Level n is entry n - 1.
+constexpr std::array<LevelTitle, LevelTitleCount> titles = {{
+    {"ARISTOTLE", 800},
+    {"LEONHARD EULER", 787},
+    {"ISAAC NEWTON", 160},
+    {"GOTTFRIED WILHELM LEIBNIZ", 533},
+    {"DAVID HUME", 906},
+    {"LUDWIG WITTGENSTEIN", 410},
+    {"RENE DESCARTES", 770},
+    {"BERTRAND ARTHUR WILLIAM RUSSELL", 520},
+    {"JOHANN CARL FRIEDRICH GAUSS", 398},
+    {"KURT GÖDEL", 771},
+    {"GALILEO GALILEI", 144},
+    {"GEORG WILHELM FRIEDRICH HEGEL", 517},
+    {"BLAISE PASCAL", 890},
+    {"GOTTLOB FREGE", 263},
+    {"FRANCIS BACON", 450},
+    {"BERNHARD RIEMANN", 9},
+    {"ARTHUR SCHOPENHAUER", 382},
+    {"JAMES CLERK MAXWELL", 755},
+    {"DAVID HILBERT", 128},
+    {"SOREN KIERKEGAARD", 501},
+    {"ALAN TURING", 874},
+    {"JOHN STUART MILL", 247},
+    {"HENRI POINCARE", 620},
+    {"ALFRED TARSKI", 993},
+    {"MARTIN HEIDEGGER", 366},
+    {"PIERRE DE FERMAT", 739},
+    {"NIELS BOHR", 112},
+    {"EDMUND HUSSERL", 485},
+    {"GEORG CANTOR", 858},
+    {"GEORGE BOOLE", 231},
+    {"KARL POPPER", 604},
+    {"EMMY NOETHER", 977},
+    {"JEAN-PAUL SARTRE", 350},
+    {"SRINIVASA RAMANUJAN", 723},
+    {"MAX PLANCK", 96},
+    {"SIMONE DE BEAUVOIR", 469},
+    {"PAUL MORPHY", 842},
+    {"JOHN VON NEUMANN", 215},
+    {"WILHELM STEINITZ", 588},
+    {"EVARISTE GALOIS", 961},
+    {"NICOLAUS COPERNICUS", 334},
+    {"MICHAEL FARADAY", 707},
+    {"ERWIN SCHRÖDINGER", 80},
+    {"JOHANNES KEPLER", 453},
+    {"WERNER HEISENBERG", 826},
+    {"NIKOLA TESLA", 199},
+    {"PAUL DIRAC", 572},
+    {"JOSEPH FOURIER", 945},
+    {"ERNEST RUTHERFORD", 318},
+    {"MARIE SKLODOWSKA CURIE", 691},
+    {"EDWIN POWELL HUBBLE", 64},
+    {"LUDWIG BOLTZMANN", 437},
+    {"WOLFGANG PAULI", 810},
+    {"CHRISTIAAN HUYGENS", 183},
+    {"BENJAMIN FRANKLIN", 890},
+    {"WILHELM CONRAD RÖNTGEN", 929},
+    {"ALEXANDER GRAHAM BELL", 302},
+    {"ENRICO FERMI", 675},
+    {"WILLIAM ROWAN HAMILTON", 48},
+    {"HENDRIK ANTOON LORENTZ", 421},
+    {"RICHARD FEYNMAN", 794},
+    {"SOPHIE GERMAIN", 167},
+    {"ROBERT JAMES FISCHER", 760},
+    {"HIKARU NAKAMURA", 913},
+    {"THOMAS ALVA EDISON", 150},
+    {"NIELS HENRIK ABEL", 659},
+    {"EMANUEL LASKER", 32},
+    {"MAX BORN", 700},
+    {"MAGNUS CARLSEN", 380},
+    {"ANATOLY KARPOV", 380},
+    {"ALBERT CAMUS", 524},
+    {"GARRY KASPAROV", 480},
+    {"LISE MEITNER", 270},
+    {"ALEXANDER ALEKHINE", 643},
+    {"CHARLES SANDERS PEIRCE", 16},
+    {"STEPHEN HAWKING", 389},
+    {"ALBERT EINSTEIN", 560},
+    {"MAX VON LAUE", 135},
+    {"DMITRI MENDELEEV", 508},
+    {"CHARLES ROBERT DARWIN", 881},
+    {"ANTOINE LAVOISIER", 254},
+    {"ANDREY KOLMOGOROV", 627},
+    {"GREGOR MENDEL", 0},
+    {"LOUIS PASTEUR", 373},
+    {"VIKTOR KORCHNOI", 746},
+    {"JOSEPH JOHN THOMSON", 119},
+    {"JOSE RAUL CAPABLANCA", 492},
+    {"MIKHAIL BOTVINNIK", 865},
+    {"ALESSANDRO VOLTA", 238},
+    {"MIKHAIL TAL", 611},
+    {"VASILY SMYSLOV", 984},
+    {"TIGRAN PETROSIAN", 357},
+    {"BORIS SPASSKY", 730},
+    {"MAX EUWE", 103},
+    {"VLADIMIR KRAMNIK", 476},
+    {"AKIBA RUBINSTEIN", 849},
+    {"VISWANATHAN ANAND", 222},
+    {"ALFRED NORTH WHITEHEAD", 595},
+    {"JUDIT POLGAR", 968},
+    {"VESELIN TOPALOV", 341},
+}};
+
+} // namespace
+
+const LevelTitle& levelTitle(int level) { return titles.at(static_cast<size_t>(level - 1)); }
+
+CaptionLayout levelTitleLayout(int level) {
+  const LevelTitle& title = levelTitle(level);
+  return *setCaptionText(title.text, title.phase);
+}
+
+const std::array<QuotedTitlePerson, 12>& quotedTitlePersons() {
+  static const std::array<QuotedTitlePerson, 12> persons = {{
+      {1, "ARISTOTLE"},
+      {6, "LUDWIG WITTGENSTEIN"},
+      {7, "RENÉ DESCARTES"},
+      {8, "BERTRAND RUSSELL"},
+      {15, "FRANCIS BACON"},
+      {55, "BENJAMIN FRANKLIN"},
+      {63, "ROBERT JAMES FISCHER"},
+      {65, "THOMAS ALVA EDISON"},
+      {69, "HIKARU NAKAMURA"},
+      {70, "MAGNUS CARLSEN"},
+      {72, "GARRY KASPAROV"},
+      {77, "ALBERT EINSTEIN"},
+  }};
+  return persons;
+}
+
+} // namespace zel
