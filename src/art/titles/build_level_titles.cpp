@@ -1,8 +1,12 @@
 #include "art/builders.h"
+#include "art/titles/level_titles.h"
 
 namespace zel {
 
-// Not built yet: its sprites show nothing.
-void buildLevelTitles(Runtime&) {}
+// Each title is finished before the next sprite is created, so one drawing is open at a time.
+void buildLevelTitles(Runtime& rt) {
+  for (int level = 1; level <= LevelTitleCount; ++level)
+    buildCaptionSprite(rt, FirstLevelTitleSprite + level - 1, levelTitleLayout(level));
+}
 
 } // namespace zel
