@@ -23,3 +23,25 @@ if(ZEL_CLANGXX)
            COMMAND ${ZEL_PROGRESS_FUZZ} -runs=100000 -max_total_time=60 -seed=1 -max_len=8192)
   set_tests_properties(progress_reader_fuzz PROPERTIES TIMEOUT 180)
 endif()
+
+# Reads and writes progress files for the end-to-end test and for maintainers.
+add_executable(zelmora-progress tests/e2e/progress_tool.cpp src/progress/progress_format.cpp)
+target_include_directories(zelmora-progress PRIVATE src)
+
+# The real game under Xvfb, driven by xdotool.
+find_package(X11 QUIET)
+find_program(ZEL_XVFB Xvfb)
+find_program(ZEL_XDOTOOL xdotool)
+if(X11_FOUND AND ZEL_XVFB AND ZEL_XDOTOOL)
+  add_executable(send-close-request tests/e2e/send_close_request.c)
+  target_link_libraries(send-close-request PRIVATE X11::X11)
+  foreach(mode quit resume)
+    add_test(NAME e2e_${mode}
+             COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/quit_and_save.sh $<TARGET_FILE:zelmora>
+                     $<TARGET_FILE:zelmora-progress> $<TARGET_FILE:send-close-request> ${mode})
+    set_tests_properties(e2e_${mode} PROPERTIES TIMEOUT 120)
+  endforeach()
+  # Restoring needs the first level entry to read the progress file; the level entry of this
+  # branch does not yet. Enable once it does.
+  set_tests_properties(e2e_resume PROPERTIES DISABLED TRUE)
+endif()
