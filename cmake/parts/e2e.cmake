@@ -17,7 +17,7 @@ add_test(NAME e2e.no_display COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/no_displ
 set_tests_properties(e2e.no_display PROPERTIES TIMEOUT 30)
 if(ZEL_SANITIZE)
   # The system's display and bus libraries keep allocations until exit; only our own code is judged.
-  foreach(t e2e.window_close e2e.no_display)
+  foreach(t e2e.window_close e2e.no_display e2e_quit e2e_resume)
     if(TEST ${t})
       set_tests_properties(${t} PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
     endif()

@@ -101,6 +101,8 @@ struct GameState {
   int8_t cometVisible = 0;
   uint8_t cometIntensity = 0;
   std::array<int32_t, 7> cometTrailIntensity{};
+
+  bool operator==(const GameState&) const = default;
 };
 
 } // namespace zel

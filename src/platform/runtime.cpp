@@ -264,18 +264,21 @@ void Runtime::loadSoundFromMemorySized(int sound, const uint8_t* data, size_t le
 }
 
 void Runtime::setSoundVolume(int sound, int volume) {
+  if (soundRecorder) soundRecorder->push_back({SoundCall::Volume, sound, volume});
   host_.lockAudio();
   mixer_.setVolume(sound, volume);
   host_.unlockAudio();
 }
 
 void Runtime::playSound(int sound) {
+  if (soundRecorder) soundRecorder->push_back({SoundCall::Play, sound, 0});
   host_.lockAudio();
   mixer_.play(sound);
   host_.unlockAudio();
 }
 
 void Runtime::haltSound(int sound) {
+  if (soundRecorder) soundRecorder->push_back({SoundCall::Halt, sound, 0});
   host_.lockAudio();
   mixer_.halt(sound);
   host_.unlockAudio();

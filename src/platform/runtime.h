@@ -54,6 +54,14 @@ struct PlotRecord {
   Colour colour;
 };
 
+// One sound operation, for tests that check which sounds a step plays, at what volume, in order.
+struct SoundCall {
+  enum Kind { Volume, Play, Halt } kind;
+  int sound;
+  int volume; // for Volume; 0 otherwise
+  bool operator==(const SoundCall&) const = default;
+};
+
 class Runtime {
 public:
   explicit Runtime(Host& host);
@@ -119,6 +127,8 @@ public:
   void playSound(int sound);
   void haltSound(int sound);
   Mixer& mixer() { return mixer_; }
+  // Set to record every volume, play and halt; null records nothing.
+  std::vector<SoundCall>* soundRecorder = nullptr;
   bool soundStarted() const { return soundStarted_; }
 
   // --- numbers, time, text ---

@@ -1,5 +1,6 @@
-/* Asks a window to close the way a window manager does: a WM_DELETE_WINDOW client message.
-   Usage: send-close-request WINDOW-ID */
+/* Asks an X11 window to close the way a window manager's close button does: a WM_DELETE_WINDOW
+   message. The test display runs no window manager, and xdotool here cannot send one. */
+
 #include <X11/Xlib.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -11,19 +12,18 @@ int main(int argc, char** argv) {
   }
   Display* display = XOpenDisplay(NULL);
   if (!display) {
-    fprintf(stderr, "send-close-request: no display\n");
-    return 1;
+    fprintf(stderr, "send-close-request: cannot open the display\n");
+    return 2;
   }
-  Window window = (Window)strtoul(argv[1], NULL, 0);
   XEvent event = {0};
   event.xclient.type = ClientMessage;
-  event.xclient.window = window;
+  event.xclient.window = (Window)strtoul(argv[1], NULL, 0);
   event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
   event.xclient.format = 32;
   event.xclient.data.l[0] = (long)XInternAtom(display, "WM_DELETE_WINDOW", False);
   event.xclient.data.l[1] = CurrentTime;
-  XSendEvent(display, window, False, NoEventMask, &event);
+  const Status sent = XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
   XSync(display, False);
   XCloseDisplay(display);
-  return 0;
+  return sent ? 0 : 1;
 }

@@ -1,0 +1,484 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "progress/progress_format.h"
+#include "test_support.h"
+
+namespace zel {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TemporaryFolder {
+  TemporaryFolder() {
+    std::string pattern = (fs::temp_directory_path() / "zelmora-commands-XXXXXX").string();
+    path = mkdtemp(pattern.data());
+  }
+  ~TemporaryFolder() { fs::remove_all(path); }
+  fs::path path;
+};
+
+// A small walled room: player, crate and target in a row.
+Board roomWith(int playerX, int playerY, int crateX, int crateY) {
+  Board b{};
+  for (int x = 2; x <= 8; ++x)
+    for (int y = 2; y <= 6; ++y) b[x][y] = (x == 2 || x == 8 || y == 2 || y == 6) ? CellWall : CellEmpty;
+  b[6][4] = CellTarget;
+  b[crateX][crateY] = b[crateX][crateY] == CellTarget ? CellCrateOnTarget : CellCrate;
+  b[playerX][playerY] = b[playerX][playerY] == CellTarget ? CellPlayerOnTarget : CellPlayer;
+  return b;
+}
+
+SoundCall volume(int sound, int v) { return {SoundCall::Volume, sound, v}; }
+SoundCall play(int sound) { return {SoundCall::Play, sound, 0}; }
+SoundCall halt(int sound) { return {SoundCall::Halt, sound, 0}; }
+
+// A game in the middle of a level: every aid affordable, a move to take back, a stored position
+// and last boards that differ from the live board.
+struct CommandsTest : ::testing::Test {
+  void SetUp() override {
+    setStartValues(g.game);
+    GameState& s = g.s();
+    s.progressLoaded = 1;
+    std::iota(s.levelOrder.begin() + 1, s.levelOrder.end(), 1);
+    s.playPosition = 10;
+    s.score = 5000;
+    s.levelMoves = 40;
+    s.board = roomWith(4, 4, 5, 4);
+    s.playerX = 4;
+    s.playerY = 4;
+    s.takeBackBoard = roomWith(3, 4, 5, 4);
+    s.storedBoard = roomWith(4, 3, 5, 4);
+    s.canTakeBack = 1;
+    s.positionStored = 1;
+    s.playerIntensity = 255;
+    s.spinCountdown = 0;
+    s.playerFrame = 1;
+    g.game.saveFilePath = (folder.path / "Zelmora.dat").string();
+    g.host.keepFrames(false);
+    g.rt.soundRecorder = &sounds;
+  }
+
+  // Holds `keys` in the next keyboard sample and runs the command step on it.
+  Flow press(const std::vector<int>& keys) {
+    g.rt.presentFrame();
+    const uint64_t frame = g.host.framesPresented();
+    g.host.holdKeys(frame, frame, keys);
+    return handleCommandKeys(g.game);
+  }
+
+  // The effects, without the music that a level entry may start.
+  std::vector<SoundCall> effects() const {
+    std::vector<SoundCall> out;
+    for (const SoundCall& c : sounds)
+      if (c.sound != 10 || c.kind == SoundCall::Halt) out.push_back(c);
+    return out;
+  }
+
+  bool saveFileExists() const { return fs::exists(g.game.saveFilePath); }
+
+  TemporaryFolder folder;
+  testing::HeadlessGame g;
+  std::vector<SoundCall> sounds;
+};
+
+struct CommandCase {
+  const char* name;
+  std::vector<int> keys;
+  std::function<void(GameState&)> arrange;
+  Flow flow;
+  int32_t scoreChange;
+  std::vector<int> sleeps;
+  int markerRow; // 0: the marker is not lit
+  bool spins;
+  std::vector<SoundCall> sounds;
+  std::function<void(const GameState& before, const GameState& after)> effect;
+};
+
+void openQuestion(GameState& s) {
+  s.confirmOpen = 1;
+  s.boardIntensity = 119;
+  s.playerIntensity = 119;
+}
+
+const std::vector<CommandCase>& commandCases() {
+  static const std::vector<CommandCase> cases = {
+      {"Esc quits with saving", {key::Esc}, nullptr, Flow::Quit, 0, {411, 413}, 0, false,
+       {volume(2, 40), play(2)}, nullptr},
+      {"F9 quits with saving", {key::F9}, nullptr, Flow::Quit, 0, {411, 413}, 0, false,
+       {volume(2, 40), play(2)}, nullptr},
+      {"Esc with the effects off quits without a click", {key::Esc}, [](GameState& s) { s.soundOn = 0; },
+       Flow::Quit, 0, {411, 413}, 0, false, {}, nullptr},
+      {"F1 takes the last move back", {key::F1}, nullptr, Flow::Continue, -10, {298}, 1, true,
+       {volume(6, 4), play(6)},
+       [](const GameState& before, const GameState& after) {
+         EXPECT_TRUE(samePlayingArea(after.board, before.takeBackBoard));
+         EXPECT_TRUE(samePlayingArea(after.lastTakeBackBoard, before.takeBackBoard));
+         EXPECT_EQ(after.playerX, 3);
+         EXPECT_EQ(after.playerY, 4);
+         EXPECT_EQ(after.levelMoves, 40);
+         EXPECT_EQ(after.canTakeBack, 1);
+         EXPECT_EQ(after.takeBackDiffers, 0);
+         EXPECT_EQ(after.playerIntensity, before.playerIntensity);
+       }},
+      {"F2 restarts the level and keeps the moves", {key::F2}, nullptr, Flow::EndFrame, 0, {209}, 2, true,
+       {volume(7, 3), play(7)},
+       [](const GameState&, const GameState& after) {
+         EXPECT_EQ(after.playerIntensity, 1);
+         EXPECT_EQ(after.musicHoldAfterRestart, 1);
+         EXPECT_EQ(after.levelMoves, 40);
+         EXPECT_EQ(after.playPosition, 10);
+       }},
+      {"F2 works with a score below 10", {key::F2}, [](GameState& s) { s.score = 5; }, Flow::EndFrame, 0, {209},
+       2, true, {volume(7, 3), play(7)}, nullptr},
+      {"F3 skips to the next position for 999", {key::F3},
+       [](GameState& s) {
+         s.musicHoldAfterRestart = 1;
+         s.musicHoldAfterRestore = 1;
+       },
+       Flow::EndFrame, -999, {299}, 3, true, {},
+       [](const GameState&, const GameState& after) {
+         EXPECT_EQ(after.playPosition, 11);
+         EXPECT_EQ(after.levelMoves, 0);
+         EXPECT_EQ(after.playerIntensity, 1);
+         EXPECT_EQ(after.musicHoldAfterRestart, 0);
+         EXPECT_EQ(after.musicHoldAfterRestore, 0);
+       }},
+      {"F3 at position 100 wraps to position 1 for free", {key::F3},
+       [](GameState& s) {
+         s.playPosition = 100;
+         s.score = 999;
+         s.musicHoldAfterRestart = 1;
+         s.musicHoldAfterRestore = 1;
+       },
+       Flow::EndFrame, 0, {}, 8, true, {},
+       [](const GameState&, const GameState& after) {
+         EXPECT_EQ(after.playPosition, 1);
+         EXPECT_EQ(after.levelMoves, 0);
+         EXPECT_EQ(after.playerIntensity, 1);
+         EXPECT_EQ(after.musicHoldAfterRestart, 1);
+         EXPECT_EQ(after.musicHoldAfterRestore, 0);
+       }},
+      {"F4 restores the stored position", {key::F4}, nullptr, Flow::EndFrame, -50, {299}, 4, true,
+       {volume(3, 65), play(3)},
+       [](const GameState& before, const GameState& after) {
+         EXPECT_TRUE(samePlayingArea(after.board, before.storedBoard));
+         EXPECT_TRUE(samePlayingArea(after.lastRestoreBoard, before.storedBoard));
+         EXPECT_TRUE(samePlayingArea(after.storedBoard, before.storedBoard));
+         EXPECT_EQ(after.playerX, 4);
+         EXPECT_EQ(after.playerY, 3);
+         EXPECT_EQ(after.positionStored, 1);
+         EXPECT_EQ(after.musicHoldAfterRestore, 1);
+         EXPECT_EQ(after.playerIntensity, 1);
+         EXPECT_EQ(after.levelMoves, 40);
+         EXPECT_EQ(after.restoreDiffers, 0);
+       }},
+      {"L restores the stored position", {key::L}, [](GameState& s) { s.soundOn = 0; }, Flow::EndFrame, -50,
+       {299}, 4, true, {},
+       [](const GameState& before, const GameState& after) {
+         EXPECT_TRUE(samePlayingArea(after.board, before.storedBoard));
+       }},
+      {"F5 stores the position", {key::F5}, [](GameState& s) { s.positionStored = 0; }, Flow::Continue, -10,
+       {299}, 5, false, {volume(4, 65), play(4)},
+       [](const GameState& before, const GameState& after) {
+         EXPECT_TRUE(samePlayingArea(after.storedBoard, before.board));
+         EXPECT_TRUE(samePlayingArea(after.lastStoreBoard, before.board));
+         EXPECT_EQ(after.positionStored, 1);
+         EXPECT_EQ(after.storeDiffers, 0);
+         EXPECT_EQ(after.board, before.board);
+       }},
+      {"S stores the position", {key::S}, nullptr, Flow::Continue, -10, {299}, 5, false,
+       {volume(4, 65), play(4)},
+       [](const GameState& before, const GameState& after) {
+         EXPECT_TRUE(samePlayingArea(after.storedBoard, before.board));
+       }},
+      {"F6 switches the music off at once", {key::F6}, nullptr, Flow::Continue, 0, {299}, 6, false, {halt(10)},
+       [](const GameState&, const GameState& after) { EXPECT_EQ(after.musicOn, 0); }},
+      {"F6 switches the music on without starting it", {key::F6}, [](GameState& s) { s.musicOn = 0; },
+       Flow::Continue, 0, {299}, 6, false, {},
+       [](const GameState&, const GameState& after) { EXPECT_EQ(after.musicOn, 1); }},
+      {"F7 switches the effects off silently", {key::F7}, nullptr, Flow::Continue, 0, {299}, 7, false, {},
+       [](const GameState&, const GameState& after) { EXPECT_EQ(after.soundOn, 0); }},
+      {"F7 switches the effects on with a click", {key::F7}, [](GameState& s) { s.soundOn = 0; }, Flow::Continue,
+       0, {299}, 7, false, {volume(2, 40), play(2)},
+       [](const GameState&, const GameState& after) { EXPECT_EQ(after.soundOn, 1); }},
+      {"R opens the new-game question and dims the board", {key::R}, [](GameState& s) { s.score = 0; },
+       Flow::Continue, 0, {}, 0, false, {},
+       [](const GameState&, const GameState& after) {
+         EXPECT_EQ(after.confirmOpen, 1);
+         EXPECT_EQ(after.boardIntensity, 119);
+         EXPECT_EQ(after.playerIntensity, 119);
+       }},
+      {"Y starts a new game", {key::Y},
+       [](GameState& s) {
+         openQuestion(s);
+         s.musicHoldAfterRestart = 1;
+         s.musicHoldAfterRestore = 1;
+       },
+       Flow::EndFrame, 10000 - 5000, {299}, 8, true, {},
+       [](const GameState&, const GameState& after) {
+         EXPECT_EQ(after.confirmOpen, 0);
+         EXPECT_EQ(after.score, 10000);
+         EXPECT_EQ(after.playPosition, 1);
+         EXPECT_EQ(after.levelMoves, 0);
+         EXPECT_EQ(after.boardIntensity, 255);
+         EXPECT_EQ(after.playerIntensity, 1);
+         EXPECT_EQ(after.musicHoldAfterRestart, 0);
+         EXPECT_EQ(after.musicHoldAfterRestore, 0);
+       }},
+      {"Z starts a new game", {key::Z}, openQuestion, Flow::EndFrame, 10000 - 5000, {299}, 8, true, {},
+       [](const GameState&, const GameState& after) { EXPECT_EQ(after.playPosition, 1); }},
+      {"N closes the question, the figure fades back from 119", {key::N}, openQuestion, Flow::Continue, 0, {299},
+       0, false, {},
+       [](const GameState&, const GameState& after) {
+         EXPECT_EQ(after.confirmOpen, 0);
+         EXPECT_EQ(after.boardIntensity, 255);
+         EXPECT_EQ(after.playerIntensity, 119);
+       }},
+      {"Esc answers no while the question is open", {key::Esc}, openQuestion, Flow::Continue, 0, {299}, 0, false,
+       {},
+       [](const GameState&, const GameState& after) {
+         EXPECT_EQ(after.confirmOpen, 0);
+         EXPECT_EQ(after.boardIntensity, 255);
+       }},
+  };
+  return cases;
+}
+
+TEST_F(CommandsTest, EachCommandChargesSleepsMarksSpinsAndSounds) {
+  for (const CommandCase& c : commandCases()) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    sounds.clear();
+    fs::remove(g.game.saveFilePath);
+    const size_t sleepsBefore = g.host.sleeps().size();
+    if (c.arrange) c.arrange(g.s());
+    const GameState before = g.s();
+
+    EXPECT_EQ(press(c.keys), c.flow);
+
+    const GameState& after = g.s();
+    EXPECT_EQ(after.score, before.score + c.scoreChange);
+    EXPECT_EQ(std::vector<int>(g.host.sleeps().begin() + static_cast<long>(sleepsBefore), g.host.sleeps().end()),
+              c.sleeps);
+    if (c.markerRow != 0) {
+      EXPECT_EQ(after.markerRow, c.markerRow);
+      EXPECT_EQ(after.markerIntensity, 255);
+    } else {
+      EXPECT_EQ(after.markerRow, before.markerRow);
+      EXPECT_EQ(after.markerIntensity, before.markerIntensity);
+    }
+    EXPECT_EQ(after.spinCountdown, c.spins ? 90 : before.spinCountdown);
+    EXPECT_EQ(effects(), c.sounds);
+    EXPECT_EQ(saveFileExists(), c.flow == Flow::Quit);
+    if (c.flow == Flow::Quit) {
+      EXPECT_EQ(g.rt.windowCaption(), " Saving...");
+    }
+    if (c.effect) c.effect(before, after);
+  }
+}
+
+struct RefusalCase {
+  const char* name;
+  std::vector<int> keys;
+  std::function<void(GameState&)> arrange;
+  std::vector<int> sleeps; // a refusal by the board comparison still sleeps
+};
+
+TEST_F(CommandsTest, ARefusedCommandChangesNothing) {
+  const std::vector<RefusalCase> cases = {
+      {"F1 with a score of 9", {key::F1}, [](GameState& s) { s.score = 9; }, {}},
+      {"F1 without a move since the level entry", {key::F1}, [](GameState& s) { s.canTakeBack = 0; }, {}},
+      {"F1 on the board of the last take back", {key::F1},
+       [](GameState& s) { copyPlayingArea(s.board, s.lastTakeBackBoard); }, {298}},
+      {"F3 with a score of 998", {key::F3}, [](GameState& s) { s.score = 998; }, {}},
+      {"F3 at position 100 with a score of 998", {key::F3},
+       [](GameState& s) {
+         s.score = 998;
+         s.playPosition = 100;
+       },
+       {}},
+      {"F4 without a stored position", {key::F4}, [](GameState& s) { s.positionStored = 0; }, {}},
+      {"L with a score of 49", {key::L}, [](GameState& s) { s.score = 49; }, {}},
+      {"F4 on the board of the last restore", {key::F4},
+       [](GameState& s) { copyPlayingArea(s.board, s.lastRestoreBoard); }, {299}},
+      {"F5 with a score of 9", {key::F5}, [](GameState& s) { s.score = 9; }, {}},
+      {"S on the board of the last store", {key::S}, [](GameState& s) { copyPlayingArea(s.board, s.lastStoreBoard); },
+       {299}},
+      {"F1 to F7, F9, L, S and R while the question is open",
+       {key::F1, key::F2, key::F3, key::F4, key::F5, key::F6, key::F7, key::F9, key::L, key::S, key::R},
+       openQuestion,
+       {}},
+  };
+  for (const RefusalCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    sounds.clear();
+    const size_t sleepsBefore = g.host.sleeps().size();
+    c.arrange(g.s());
+    const GameState before = g.s();
+    EXPECT_EQ(press(c.keys), Flow::Continue);
+    EXPECT_TRUE(g.s() == before);
+    EXPECT_EQ(std::vector<int>(g.host.sleeps().begin() + static_cast<long>(sleepsBefore), g.host.sleeps().end()),
+              c.sleeps);
+    EXPECT_TRUE(sounds.empty());
+    EXPECT_FALSE(saveFileExists());
+  }
+}
+
+TEST_F(CommandsTest, ATakeBackHeldDownTakesBackOnceThenOnlySleeps) {
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(press({key::F1}), Flow::Continue);
+  EXPECT_EQ(g.s().score, 4990);
+  EXPECT_EQ(g.host.sleeps(), (std::vector<int>{298, 298, 298}));
+  EXPECT_EQ(effects(), (std::vector<SoundCall>{volume(6, 4), play(6)}));
+}
+
+TEST_F(CommandsTest, ASkipHeldDownSkipsEveryFrameWhileTheScoreAllows) {
+  g.s().score = 2500;
+  EXPECT_EQ(press({key::F3}), Flow::EndFrame);
+  EXPECT_EQ(press({key::F3}), Flow::EndFrame);
+  EXPECT_EQ(press({key::F3}), Flow::Continue);
+  EXPECT_EQ(g.s().playPosition, 12);
+  EXPECT_EQ(g.s().score, 502);
+  EXPECT_EQ(g.host.sleeps(), (std::vector<int>{299, 299}));
+}
+
+TEST_F(CommandsTest, TheMusicKeyHeldDownSwitchesEveryFrame) {
+  std::vector<int> musicOn;
+  for (int frame = 0; frame < 3; ++frame) {
+    press({key::F6});
+    musicOn.push_back(g.s().musicOn);
+  }
+  EXPECT_EQ(musicOn, (std::vector<int>{0, 1, 0}));
+  EXPECT_EQ(sounds, (std::vector<SoundCall>{halt(10), halt(10)}));
+}
+
+TEST_F(CommandsTest, RAndYInOneFrameOpenAndAnswerTheQuestion) {
+  EXPECT_EQ(press({key::R, key::Y}), Flow::EndFrame);
+  EXPECT_EQ(g.s().confirmOpen, 0);
+  EXPECT_EQ(g.s().score, 10000);
+  EXPECT_EQ(g.s().playPosition, 1);
+  EXPECT_EQ(g.s().boardIntensity, 255);
+  EXPECT_EQ(g.host.sleeps(), (std::vector<int>{299}));
+}
+
+TEST_F(CommandsTest, RAndNInOneFrameOpenAndCloseTheQuestion) {
+  EXPECT_EQ(press({key::R, key::N}), Flow::Continue);
+  EXPECT_EQ(g.s().confirmOpen, 0);
+  EXPECT_EQ(g.s().boardIntensity, 255);
+  EXPECT_EQ(g.s().playerIntensity, 119);
+  EXPECT_EQ(g.host.sleeps(), (std::vector<int>{299}));
+}
+
+TEST_F(CommandsTest, EscClosingTheQuestionAndStillHeldQuitsInTheNextFrame) {
+  EXPECT_EQ(press({key::R}), Flow::Continue);
+  EXPECT_EQ(press({key::Esc}), Flow::Continue);
+  EXPECT_FALSE(saveFileExists());
+  EXPECT_EQ(press({key::Esc}), Flow::Quit);
+  EXPECT_TRUE(saveFileExists());
+  EXPECT_EQ(g.host.sleeps(), (std::vector<int>{299, 411, 413}));
+}
+
+TEST_F(CommandsTest, TakeBackAndStoreInOneFrameStoreTheBoardAfterTheTakeBack) {
+  const Board takeBack = g.s().takeBackBoard;
+  EXPECT_EQ(press({key::F1, key::F5}), Flow::Continue);
+  EXPECT_TRUE(samePlayingArea(g.s().storedBoard, takeBack));
+  EXPECT_EQ(g.s().score, 4980);
+  EXPECT_EQ(g.s().markerRow, 5);
+  EXPECT_EQ(g.host.sleeps(), (std::vector<int>{298, 299}));
+}
+
+TEST_F(CommandsTest, ATakeBackDuringAMoveChargesButLeavesTheMoveToFinish) {
+  GameState& s = g.s();
+  s.takeBackBoard = s.board; // the move start copied the board it started on
+  s.moveState = 2 * 3 + 1;   // moving right, still sliding
+  s.stepOffset = 30;
+  const Board board = s.board;
+  EXPECT_EQ(press({key::F1}), Flow::Continue);
+  EXPECT_EQ(s.score, 4990);
+  EXPECT_EQ(s.board, board);
+  EXPECT_EQ(s.moveState, 7);
+  EXPECT_EQ(s.stepOffset, 30);
+}
+
+TEST_F(CommandsTest, ALevelChangeDropsAMoveStillSliding) {
+  for (int k : {key::F2, key::F3, key::F4}) {
+    SCOPED_TRACE(k);
+    SetUp();
+    g.s().moveState = 24 * 3 + 2 * 4 + 1; // a push downwards
+    g.s().stepOffset = 30;
+    EXPECT_EQ(press({k}), Flow::EndFrame);
+    EXPECT_EQ(g.s().moveState, 0);
+    EXPECT_EQ(g.s().stepOffset, 0);
+  }
+}
+
+TEST_F(CommandsTest, StoreMoveAndRestoreBringsTheStoredBoardBack) {
+  GameState& s = g.s();
+  s.positionStored = 0;
+  const Board stored = s.board;
+  press({key::S});
+  // Three moves later the player stands elsewhere.
+  s.board = roomWith(3, 5, 5, 4);
+  s.playerX = 3;
+  s.playerY = 5;
+  s.levelMoves += 3;
+  EXPECT_EQ(press({key::L}), Flow::EndFrame);
+  EXPECT_TRUE(samePlayingArea(s.board, stored));
+  EXPECT_EQ(s.playerX, 4);
+  EXPECT_EQ(s.playerY, 4);
+  EXPECT_EQ(s.levelMoves, 43);
+  EXPECT_EQ(s.score, 5000 - 10 - 50);
+  // Loading again at once is refused by the comparison: the sleep, no charge.
+  EXPECT_EQ(press({key::L}), Flow::Continue);
+  EXPECT_EQ(s.score, 5000 - 10 - 50);
+  EXPECT_EQ(g.host.sleeps(), (std::vector<int>{299, 299, 299}));
+}
+
+TEST_F(CommandsTest, QuittingSavesTheGameAsItStands) {
+  GameState& s = g.s();
+  s.playPosition = 57;
+  s.score = 12345;
+  s.levelMoves = 321;
+  std::reverse(s.levelOrder.begin() + 1, s.levelOrder.end());
+  ASSERT_EQ(press({key::F9}), Flow::Quit);
+  std::ifstream in(g.game.saveFilePath, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const progress::DecodedProgress saved = progress::decodeProgress(progress::splitLines(bytes));
+  ASSERT_TRUE(saved.accepted());
+  EXPECT_EQ(saved.values.playPosition, 57);
+  EXPECT_EQ(saved.values.score, 12345);
+  EXPECT_EQ(saved.values.levelMoves, 321);
+  EXPECT_EQ(saved.values.levelOrder, s.levelOrder);
+}
+
+// The whole program on the headless host: the question opened, closed with Esc, and the Esc
+// still held in the next sample quits with saving and exit code 0.
+TEST(CommandsInTheGame, EscClosesTheQuestionThenQuitsWithSaving) {
+  TemporaryFolder folder;
+  testing::HeadlessGame g;
+  g.game.saveFilePath = (folder.path / "Zelmora.dat").string();
+  g.host.keepFrames(false);
+  g.host.holdKeys(3, 3, {key::R});
+  g.host.holdKeys(4, 5, {key::Esc});
+  EXPECT_EQ(startProgram(g.game), 0);
+  EXPECT_EQ(g.host.framesPresented(), 5u);
+  EXPECT_TRUE(fs::exists(g.game.saveFilePath));
+  ASSERT_FALSE(g.host.captions().empty());
+  EXPECT_EQ(g.host.captions().back(), " Saving...");
+  const std::vector<int>& sleeps = g.host.sleeps();
+  ASSERT_GE(sleeps.size(), 3u);
+  EXPECT_EQ(std::vector<int>(sleeps.end() - 3, sleeps.end()), (std::vector<int>{299, 411, 413}));
+}
+
+} // namespace
+} // namespace zel

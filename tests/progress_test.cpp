@@ -1,0 +1,593 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "progress/progress_format.h"
+#include "progress/progress_location.h"
+#include "test_support.h"
+
+namespace zel {
+namespace {
+
+namespace fs = std::filesystem;
+using progress::decodeProgress;
+using progress::encodeProgress;
+using progress::SaveDraws;
+using progress::SavedProgress;
+using progress::splitLines;
+
+struct TemporaryFolder {
+  TemporaryFolder() {
+    std::string pattern = (fs::temp_directory_path() / "zelmora-progress-XXXXXX").string();
+    path = mkdtemp(pattern.data());
+  }
+  ~TemporaryFolder() { fs::remove_all(path); }
+  fs::path path;
+};
+
+std::string readBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& path, const std::string& bytes) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string joined(const std::vector<std::string>& lines, const char* end = "\r\n") {
+  std::string out;
+  for (const std::string& line : lines) out += line + end;
+  return out;
+}
+
+LevelOrder shuffledOrder(unsigned seed) {
+  LevelOrder order{};
+  std::iota(order.begin() + 1, order.end(), 1);
+  std::mt19937 random(seed);
+  std::shuffle(order.begin() + 1, order.end(), random);
+  return order;
+}
+
+SavedProgress progressOf(int position, int32_t score, int32_t moves, const LevelOrder& order) {
+  SavedProgress p;
+  p.playPosition = static_cast<int8_t>(position);
+  p.score = score;
+  p.levelMoves = moves;
+  p.levelOrder = order;
+  return p;
+}
+
+// The square of a whole number, in whole numbers: the reference the single-precision codes
+// must match exactly.
+int64_t square(int64_t n) { return n * n; }
+
+// --- the guard encoding ---
+
+TEST(ProgressGuards, EveryPositionIsEncodedAsAnExactSquareAndDecodedBack) {
+  for (int position = 1; position <= 100; ++position) {
+    const int64_t code = progress::positionCode(position);
+    EXPECT_EQ(code, square(progress::PositionMultiplier * position + progress::PositionAddend)) << position;
+    double decoded = 0.0;
+    ASSERT_TRUE(progress::decodePositionCode(code, decoded));
+    EXPECT_EQ(std::llround(decoded), position);
+  }
+}
+
+// The move code squares a sum formed in single precision. Below 2^24 every whole number is a
+// float, so the sum, and with it the square, is exact up to MaxExactMoves; every count up to
+// there is checked, not sampled.
+TEST(ProgressGuards, EveryMoveCountUpToTheBoundComesBackExactly) {
+  EXPECT_GE(progress::MaxExactMoves, 1000000);
+  EXPECT_LE(progress::MoveMultiplier * progress::MaxExactMoves + progress::MoveAddend, int64_t{1} << 24);
+  int32_t firstWrong = -1;
+  for (int32_t moves = 0; moves <= progress::MaxExactMoves && firstWrong < 0; ++moves) {
+    const int64_t code = progress::moveCode(moves);
+    int64_t decoded = -1;
+    if (code != square(progress::MoveMultiplier * moves + progress::MoveAddend) ||
+        !progress::decodeMoveCode(code, decoded) || decoded != moves)
+      firstWrong = moves;
+  }
+  EXPECT_EQ(firstWrong, -1);
+}
+
+TEST(ProgressGuards, MoveCountsBeyondTheBoundAreSavedAsTheBound) {
+  const int32_t beyond[] = {progress::MaxExactMoves + 1, 100000000, std::numeric_limits<int32_t>::max()};
+  for (int32_t moves : beyond) {
+    int64_t decoded = -1;
+    ASSERT_TRUE(progress::decodeMoveCode(progress::moveCode(moves), decoded));
+    EXPECT_EQ(decoded, progress::MaxExactMoves) << moves;
+  }
+}
+
+TEST(ProgressGuards, EveryScoreWithEveryPositionSurvivesAWholeFile) {
+  // The score's decoding is a 32-bit division: its code must fit in 32 bits.
+  EXPECT_LE(progress::ScoreMultiplier * 99999 + progress::ScoreAddend, std::numeric_limits<int32_t>::max());
+  const LevelOrder order = shuffledOrder(1);
+  SaveDraws draws;
+  int wrong = 0;
+  for (int32_t score = 0; score <= 99999; ++score) {
+    const SavedProgress saved = progressOf(1 + score % 100, score, score % 1000, order);
+    draws.line1Digit = score % 10;
+    const progress::DecodedProgress back = decodeProgress(encodeProgress(saved, draws));
+    if (!back.accepted() || !(back.values == saved)) ++wrong;
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
+TEST(ProgressGuards, EveryLevelNumberSurvivesAtEveryPosition) {
+  // The order sum is checked in 32 bits: it must fit for any order lines of levels 1 to 100.
+  const int64_t largestSum = 100 * (progress::OrderMultiplier * 100 + progress::OrderAddend);
+  EXPECT_LE(progress::OrderSumMultiplier * largestSum + progress::OrderSumAddend,
+            std::numeric_limits<int32_t>::max());
+  for (int shift = 0; shift < 100; ++shift) {
+    LevelOrder order{};
+    for (int p = 1; p <= 100; ++p) order[static_cast<size_t>(p)] = static_cast<int8_t>((p + shift) % 100 + 1);
+    const SavedProgress saved = progressOf(50, 5000, 5, order);
+    const progress::DecodedProgress back = decodeProgress(encodeProgress(saved, SaveDraws{}));
+    ASSERT_TRUE(back.accepted()) << shift;
+    EXPECT_EQ(back.values.levelOrder, order) << shift;
+  }
+}
+
+// --- numbers as the reader reads them ---
+
+TEST(ProgressNumbers, ReadingATextAsANumber) {
+  const struct {
+    const char* text;
+    int64_t value;
+  } cases[] = {
+      {"", 0},
+      {"abc", 0},
+      {"42", 42},
+      {"  42", 42},
+      {"\t7", 7},
+      {"+15", 15},
+      {"-15", -15},
+      {"12abc34", 12},
+      {"- 5", 0},
+      {"99999999999999999999999", std::numeric_limits<int64_t>::max()},
+      {"-99999999999999999999999", std::numeric_limits<int64_t>::min()},
+      {"9223372036854775807", std::numeric_limits<int64_t>::max()},
+      {"-9223372036854775808", std::numeric_limits<int64_t>::min()},
+  };
+  for (const auto& c : cases) EXPECT_EQ(progress::parseNumber(c.text), c.value) << '"' << c.text << '"';
+  EXPECT_EQ(progress::parseNumber(std::string("4\0" "2", 3)), 4);
+}
+
+TEST(ProgressNumbers, SplittingTheFileIntoLines) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"CR LF", "a\r\nb\r\n", {"a", "b", "", ""}},
+      {"LF only", "a\nb\n", {"a", "b", "", ""}},
+      {"CR only", "a\rb\r", {"a", "b", "", ""}},
+      {"no end after the last line", "a\r\nb", {"a", "b", "", ""}},
+      {"empty lines", "\r\n\n\r", {"", "", "", ""}},
+      {"LF CR is two ends", "a\n\rb", {"a", "", "b", ""}},
+      {"more lines than asked", "1\n2\n3\n4\n5\n6", {"1", "2", "3", "4"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(splitLines(c.bytes, 4), c.lines) << c.name;
+  const std::vector<std::string> longLine = splitLines(std::string(10000, '7') + "\nnext", 2);
+  EXPECT_EQ(longLine[0], std::string(progress::MaxLineLength, '7'));
+  EXPECT_EQ(longLine[1], "next");
+}
+
+// --- the file the writer leaves ---
+
+struct ProgressFileTest : ::testing::Test {
+  ProgressFileTest() {
+    g.game.saveFilePath = (folder.path / "data" / "Zelmora.dat").string();
+    setStartValues(g.game);
+  }
+  fs::path file() const { return g.game.saveFilePath; }
+
+  TemporaryFolder folder;
+  testing::HeadlessGame g{3};
+};
+
+TEST_F(ProgressFileTest, TheWriterLeaves109CrLfLinesOfPlainText) {
+  GameState& s = g.s();
+  s.playPosition = 37;
+  s.score = 4242;
+  s.levelMoves = 12;
+  s.levelOrder = shuffledOrder(5);
+  saveProgress(g.game);
+
+  const std::string bytes = readBytes(file());
+  ASSERT_GE(bytes.size(), 2u);
+  EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+  std::vector<std::string> lines;
+  size_t at = 0;
+  for (size_t end; (end = bytes.find("\r\n", at)) != std::string::npos; at = end + 2)
+    lines.push_back(bytes.substr(at, end - at));
+  EXPECT_EQ(at, bytes.size());
+  ASSERT_EQ(lines.size(), 109u);
+  for (const std::string& line : lines) {
+    EXPECT_FALSE(line.empty());
+    for (char c : line) EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)) || c == ' ') << line;
+  }
+  // Numbers without leading zeros: only the random digit in front of lines 1 to 3 may be 0.
+  for (size_t i = 3; i < 107; ++i) EXPECT_NE(lines[i][0], '0') << "line " << i + 1;
+  for (size_t i = 0; i < 3; ++i) EXPECT_NE(lines[i][1], '0') << "line " << i + 1;
+  EXPECT_EQ(lines[107], "Score");
+  EXPECT_EQ(lines[108], "Zelmora by Quentiva");
+  // Line 6 carries the sum of the first characters of lines 1 to 5.
+  int firstSum = 0;
+  for (size_t i = 0; i < 5; ++i) firstSum += lines[i][0] - '0';
+  EXPECT_EQ(std::stoll(lines[5]), progress::DigitSumMultiplier * firstSum + progress::DigitSumAddend);
+  const long filler = std::stol(lines[3]);
+  EXPECT_GE(filler, 1);
+  EXPECT_LE(filler, 1000000);
+}
+
+TEST_F(ProgressFileTest, SavingShowsTheTitleAndWaits) {
+  saveProgress(g.game);
+  EXPECT_EQ(g.host.captions(), (std::vector<std::string>{" Saving..."}));
+  EXPECT_EQ(g.host.sleeps(), (std::vector<int>{411}));
+}
+
+TEST_F(ProgressFileTest, TwoSavesDifferOnlyInTheirRandomParts) {
+  g.s().levelOrder = shuffledOrder(9);
+  saveProgress(g.game);
+  const std::vector<std::string> first = splitLines(readBytes(file()));
+  saveProgress(g.game);
+  const std::vector<std::string> second = splitLines(readBytes(file()));
+  EXPECT_NE(first[3], second[3]); // the filler
+  for (size_t i = 6; i < 109; ++i) EXPECT_EQ(first[i], second[i]) << "line " << i + 1;
+  EXPECT_EQ(decodeProgress(first).values, decodeProgress(second).values);
+}
+
+TEST_F(ProgressFileTest, ASaveReplacesALongerFileWhole) {
+  writeBytes(file(), joined(std::vector<std::string>(500, "123456789")));
+  saveProgress(g.game);
+  const std::string bytes = readBytes(file());
+  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 109);
+  EXPECT_EQ(fs::directory_iterator(file().parent_path())->path(), file());
+  EXPECT_EQ(std::distance(fs::directory_iterator(file().parent_path()), fs::directory_iterator()), 1);
+}
+
+struct RoundTrip {
+  const char* name;
+  int position;
+  int32_t score;
+  int32_t moves;
+  unsigned orderSeed;
+};
+
+TEST_F(ProgressFileTest, WhatIsSavedIsRestoredExactly) {
+  const RoundTrip cases[] = {
+      {"a new game", 1, 10000, 0, 1},
+      {"the last position, no score, no moves", 100, 0, 0, 2},
+      {"the highest score", 57, 99999, 7, 3},
+      {"a long level", 13, 321, progress::MaxExactMoves, 4},
+  };
+  for (const RoundTrip& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::HeadlessGame writer(11);
+    writer.game.saveFilePath = file().string();
+    writer.s().playPosition = static_cast<int8_t>(c.position);
+    writer.s().score = c.score;
+    writer.s().levelMoves = c.moves;
+    writer.s().levelOrder = shuffledOrder(c.orderSeed);
+    saveProgress(writer.game);
+
+    testing::HeadlessGame reader(12);
+    reader.game.saveFilePath = file().string();
+    setStartValues(reader.game);
+    reader.s().skipLevelLoad = 1;
+    loadProgress(reader.game);
+    EXPECT_EQ(reader.s().playPosition, c.position);
+    EXPECT_EQ(reader.s().score, c.score);
+    EXPECT_EQ(reader.s().levelMoves, c.moves);
+    EXPECT_EQ(reader.s().levelOrder, writer.s().levelOrder);
+    EXPECT_EQ(reader.s().skipLevelLoad, 0);
+    EXPECT_EQ(reader.s().progressLoaded, 1);
+    EXPECT_EQ(reader.host.captions(), (std::vector<std::string>{" Loading...", " Zelmora"}));
+    EXPECT_EQ(reader.host.sleeps(), (std::vector<int>{18}));
+  }
+}
+
+TEST_F(ProgressFileTest, WithoutAFileANewGameStartsAndNothingIsCreated) {
+  g.s().skipLevelLoad = 1;
+  loadProgress(g.game);
+  EXPECT_EQ(g.s().playPosition, 1);
+  EXPECT_EQ(g.s().score, 10000);
+  EXPECT_EQ(g.s().levelMoves, 0);
+  EXPECT_EQ(g.s().skipLevelLoad, 0);
+  EXPECT_EQ(g.s().progressLoaded, 1);
+  EXPECT_FALSE(fs::exists(file().parent_path()));
+  EXPECT_EQ(g.host.captions(), (std::vector<std::string>{" Loading...", " Zelmora"}));
+}
+
+// --- damaged and edited files ---
+
+enum class Outcome { Restored, NewGame, NewGameDespiteChecks };
+
+struct DamageCase {
+  const char* name;
+  // Makes the file's bytes from a good file's lines.
+  std::function<std::string(std::vector<std::string>)> make;
+  Outcome outcome;
+  // For restored files: what comes back, from what was saved.
+  std::function<void(SavedProgress&)> restored = nullptr;
+};
+
+SavedProgress goodProgress() { return progressOf(37, 4242, 12, shuffledOrder(7)); }
+
+SaveDraws goodDraws() {
+  SaveDraws d;
+  d.line2Digit = 3;
+  d.line1Digit = 7;
+  d.line3Digit = 5;
+  d.filler = 654321;
+  d.line5Digit = 8;
+  return d;
+}
+
+// A file written by the writer's own encoding from values play never produces.
+std::function<std::string(std::vector<std::string>)> savedWith(std::function<void(SavedProgress&)> change) {
+  return [change](std::vector<std::string>) {
+    SavedProgress p = goodProgress();
+    change(p);
+    return joined(encodeProgress(p, goodDraws()));
+  };
+}
+
+std::function<std::string(std::vector<std::string>)> editLine(int number, std::function<void(std::string&)> edit) {
+  return [number, edit](std::vector<std::string> lines) {
+    edit(lines[static_cast<size_t>(number - 1)]);
+    return joined(lines);
+  };
+}
+
+std::vector<std::string> withOrderSumFixed(std::vector<std::string> lines) {
+  uint32_t total = 0;
+  for (size_t i = 6; i < 106; ++i) total += static_cast<uint32_t>(std::stoll(lines[i]));
+  lines[106] = std::to_string(progress::OrderSumMultiplier * static_cast<int32_t>(total) + progress::OrderSumAddend);
+  return lines;
+}
+
+const std::vector<DamageCase>& damageCases() {
+  static const std::vector<DamageCase> cases = {
+      {"the good file", [](auto lines) { return joined(lines); }, Outcome::Restored},
+      {"an empty file", [](auto) { return std::string(); }, Outcome::NewGame},
+      {"a line end only", [](auto) { return std::string("\r\n"); }, Outcome::NewGame},
+      {"108 lines", [](auto lines) { lines.pop_back(); return joined(lines); }, Outcome::NewGame},
+      {"cut in the middle", [](auto lines) { std::string b = joined(lines); return b.substr(0, b.size() / 2); },
+       Outcome::NewGame},
+      {"cut inside the last line", [](auto lines) { std::string b = joined(lines); return b.substr(0, b.size() - 5); },
+       Outcome::NewGame},
+      {"no line end after the last line",
+       [](auto lines) { std::string b = joined(lines); return b.substr(0, b.size() - 2); }, Outcome::Restored},
+      {"all NUL bytes", [](auto) { return std::string(3000, '\0'); }, Outcome::NewGame},
+      {"NUL bytes in place of line 1", editLine(1, [](std::string& l) { l.assign(l.size(), '\0'); }),
+       Outcome::NewGame},
+      {"extra lines after line 109", [](auto lines) { return joined(lines) + "junk\r\n12345\r\n"; },
+       Outcome::Restored},
+      {"two megabytes after line 109", [](auto lines) { return joined(lines) + std::string(2 << 20, 'x'); },
+       Outcome::Restored},
+      {"a huge line 4 after its first digit", editLine(4, [](std::string& l) { l += std::string(100000, '9'); }),
+       Outcome::Restored},
+      {"two megabytes in place of line 4", editLine(4, [](std::string& l) { l = "6" + std::string(2 << 20, '1'); }),
+       Outcome::NewGame},
+      {"letters in line 2", editLine(2, [](std::string& l) { l = l.substr(0, 1) + "abc"; }), Outcome::NewGame},
+      {"a number too long for 64 bits in line 1", editLine(1, [](std::string& l) { l += "99999999999999999999"; }),
+       Outcome::NewGame},
+      {"a number too long for 64 bits in line 5", editLine(5, [](std::string& l) { l = "99999999999999999999999"; }),
+       Outcome::NewGame},
+      {"a number too long for 64 bits in line 6", editLine(6, [](std::string& l) { l = "-99999999999999999999999"; }),
+       Outcome::NewGame},
+      {"numbers too long for 64 bits in every order line",
+       [](auto lines) {
+         for (size_t i = 6; i < 107; ++i) lines[i] = "999999999999999999999999";
+         return joined(lines);
+       },
+       Outcome::NewGame},
+      {"a negative position code", editLine(1, [](std::string& l) { l.insert(1, "-"); }), Outcome::NewGame},
+      {"LF line ends", [](auto lines) { return joined(lines, "\n"); }, Outcome::Restored},
+      {"CR line ends", [](auto lines) { return joined(lines, "\r"); }, Outcome::Restored},
+      {"blanks before a code", editLine(2, [](std::string& l) { l.insert(1, "  "); }), Outcome::Restored},
+      {"the first digit of line 1 changed", editLine(1, [](std::string& l) { l[0] = '8'; }), Outcome::NewGame},
+      {"the first digit of line 2 changed", editLine(2, [](std::string& l) { l[0] = '4'; }), Outcome::NewGame},
+      {"the first digit of line 3 changed", editLine(3, [](std::string& l) { l[0] = '6'; }), Outcome::NewGame},
+      {"the first digit of line 4 changed", editLine(4, [](std::string& l) { l[0] = '7'; }), Outcome::NewGame},
+      {"a later digit of line 4 changed", editLine(4, [](std::string& l) { l[3] = '9'; }), Outcome::Restored},
+      {"the score code changed", editLine(2, [](std::string& l) { l.back() = l.back() == '1' ? '2' : '1'; }),
+       Outcome::NewGame},
+      // No check line covers the move count beyond its sign and its first digit.
+      {"the move count changed", editLine(5, [](std::string& l) { l = std::to_string(progress::moveCode(13)) + "8"; }),
+       Outcome::Restored, [](SavedProgress& p) { p.levelMoves = 13; }},
+      {"the last digit of line 5 changed", editLine(5, [](std::string& l) { l.back() = '2'; }), Outcome::Restored},
+      {"one order line changed", editLine(9, [](std::string& l) { l.back() = l.back() == '1' ? '2' : '1'; }),
+       Outcome::NewGame},
+      {"two order lines swapped",
+       [](auto lines) {
+         std::swap(lines[6], lines[7]);
+         return joined(lines);
+       },
+       Outcome::Restored, [](SavedProgress& p) { std::swap(p.levelOrder[1], p.levelOrder[2]); }},
+      {"line 108 in lower case", editLine(108, [](std::string& l) { l = "score"; }), Outcome::NewGame},
+      {"line 109 with a trailing blank", editLine(109, [](std::string& l) { l += " "; }), Outcome::NewGame},
+      {"line 109 missing", editLine(109, [](std::string& l) { l.clear(); }), Outcome::NewGame},
+      {"a negative move count", editLine(5, [](std::string& l) { l = std::to_string(square(1006)) + "8"; }),
+       Outcome::NewGame},
+      // Files that pass every check line but hold values no game can have.
+      {"position 0", savedWith([](SavedProgress& p) { p.playPosition = 0; }), Outcome::NewGameDespiteChecks},
+      {"position 101", savedWith([](SavedProgress& p) { p.playPosition = 101; }), Outcome::NewGameDespiteChecks},
+      {"position -5", savedWith([](SavedProgress& p) { p.playPosition = -5; }), Outcome::NewGameDespiteChecks},
+      {"score 100000", savedWith([](SavedProgress& p) { p.score = 100000; }), Outcome::NewGameDespiteChecks},
+      {"score -1", savedWith([](SavedProgress& p) { p.score = -1; }), Outcome::NewGameDespiteChecks},
+      {"a level twice in the order", savedWith([](SavedProgress& p) { p.levelOrder[5] = p.levelOrder[6]; }),
+       Outcome::NewGameDespiteChecks},
+      {"level 0 in the order", savedWith([](SavedProgress& p) { p.levelOrder[100] = 0; }),
+       Outcome::NewGameDespiteChecks},
+      {"level 101 in the order", savedWith([](SavedProgress& p) { p.levelOrder[1] = 101; }),
+       Outcome::NewGameDespiteChecks},
+      {"an order line changed with its sum line to match",
+       [](auto lines) {
+         lines[10] = std::to_string(std::stoll(lines[10]) + progress::OrderMultiplier);
+         return joined(withOrderSumFixed(lines));
+       },
+       Outcome::NewGameDespiteChecks},
+  };
+  return cases;
+}
+
+TEST_F(ProgressFileTest, DamagedOrEditedFilesRestoreExactlyOrStartANewGame) {
+  const SavedProgress good = goodProgress();
+  const std::vector<std::string> goodLines = encodeProgress(good, goodDraws());
+  for (const DamageCase& c : damageCases()) {
+    SCOPED_TRACE(c.name);
+    const std::string bytes = c.make(goodLines);
+    const progress::DecodedProgress decoded = decodeProgress(splitLines(bytes));
+    if (c.outcome == Outcome::NewGameDespiteChecks) {
+      EXPECT_TRUE(decoded.checksHold);
+      EXPECT_FALSE(decoded.valuesValid);
+    }
+
+    writeBytes(file(), bytes);
+    testing::HeadlessGame reader(21);
+    reader.game.saveFilePath = file().string();
+    setStartValues(reader.game);
+    reader.s().skipLevelLoad = 1;
+    loadProgress(reader.game);
+    const GameState& s = reader.s();
+    EXPECT_EQ(s.skipLevelLoad, 0);
+    EXPECT_EQ(s.progressLoaded, 1);
+    if (c.outcome == Outcome::Restored) {
+      SavedProgress expected = good;
+      if (c.restored) c.restored(expected);
+      EXPECT_EQ(s.playPosition, expected.playPosition);
+      EXPECT_EQ(s.score, expected.score);
+      EXPECT_EQ(s.levelMoves, expected.levelMoves);
+      EXPECT_EQ(s.levelOrder, expected.levelOrder);
+    } else {
+      EXPECT_EQ(s.playPosition, 1);
+      EXPECT_EQ(s.score, 10000);
+      EXPECT_EQ(s.levelMoves, 0);
+      EXPECT_NE(s.levelOrder, decoded.values.levelOrder);
+    }
+    // The reader never changes the file.
+    EXPECT_EQ(readBytes(file()), bytes);
+  }
+}
+
+// --- where the file lives, and how it is replaced ---
+
+struct EnvironmentVariable {
+  EnvironmentVariable(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old, hadOld_ = true;
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+  ~EnvironmentVariable() {
+    if (hadOld_)
+      setenv(name_, old_.c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+  const char* name_;
+  std::string old_;
+  bool hadOld_ = false;
+};
+
+TEST(ProgressLocation, TheFileLivesInTheUsersDataFolder) {
+  const struct {
+    const char* name;
+    const char* dataHome;
+    const char* home;
+    std::string path;
+  } cases[] = {
+      {"XDG_DATA_HOME set", "/data/home", "/users/ann", "/data/home/zelmora/Zelmora.dat"},
+      {"XDG_DATA_HOME unset", nullptr, "/users/ann", "/users/ann/.local/share/zelmora/Zelmora.dat"},
+      {"XDG_DATA_HOME empty", "", "/users/ann", "/users/ann/.local/share/zelmora/Zelmora.dat"},
+      {"XDG_DATA_HOME relative", "data", "/users/ann", "/users/ann/.local/share/zelmora/Zelmora.dat"},
+  };
+  for (const auto& c : cases) {
+    EnvironmentVariable data("XDG_DATA_HOME", c.dataHome);
+    EnvironmentVariable home("HOME", c.home);
+    testing::HeadlessGame g;
+    EXPECT_EQ(progress::progressFilePath(g.game), c.path) << c.name;
+    g.game.saveFilePath = "/elsewhere/save.dat";
+    EXPECT_EQ(progress::progressFilePath(g.game), "/elsewhere/save.dat") << c.name;
+  }
+}
+
+TEST(ProgressLocation, TheDataFolderIsCreatedWhenMissing) {
+  TemporaryFolder folder;
+  EnvironmentVariable data("XDG_DATA_HOME", (folder.path / "new" / "share").c_str());
+  testing::HeadlessGame g;
+  saveProgress(g.game);
+  EXPECT_TRUE(fs::is_regular_file(folder.path / "new" / "share" / "zelmora" / "Zelmora.dat"));
+}
+
+TEST(ProgressReplace, AFailedStepLeavesTheOldFileAndNoTemporary) {
+  using progress::ReplaceStep;
+  const struct {
+    ReplaceStep failAt;
+    bool replaced;
+  } cases[] = {
+      {ReplaceStep::None, true},          {ReplaceStep::CreateFolder, false}, {ReplaceStep::CreateTemporary, false},
+      {ReplaceStep::Write, false},        {ReplaceStep::SyncFile, false},     {ReplaceStep::Rename, false},
+      {ReplaceStep::SyncFolder, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.failAt));
+    TemporaryFolder folder;
+    const fs::path path = folder.path / "Zelmora.dat";
+    writeBytes(path, "old\r\n");
+    const bool ok = progress::replaceFile(path.string(), "new\r\n", c.failAt);
+    EXPECT_EQ(ok, c.failAt == ReplaceStep::None);
+    EXPECT_EQ(readBytes(path), c.replaced ? "new\r\n" : "old\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()), 1);
+  }
+}
+
+TEST(ProgressReplace, PlacesThatCannotHoldTheFileFailWithoutHarm) {
+  TemporaryFolder folder;
+  writeBytes(folder.path / "plain", "a file, not a folder");
+  EXPECT_FALSE(progress::replaceFile((folder.path / "plain" / "Zelmora.dat").string(), "new"));
+  EXPECT_EQ(readBytes(folder.path / "plain"), "a file, not a folder");
+
+  // A folder in the file's place: the rename fails and the folder stays as it was.
+  writeBytes(folder.path / "Zelmora.dat" / "inside", "kept");
+  EXPECT_FALSE(progress::replaceFile((folder.path / "Zelmora.dat").string(), "new"));
+  EXPECT_EQ(readBytes(folder.path / "Zelmora.dat" / "inside"), "kept");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()), 2);
+
+  // The game still ends its save as usual.
+  testing::HeadlessGame g;
+  g.game.saveFilePath = (folder.path / "plain" / "Zelmora.dat").string();
+  saveProgress(g.game);
+  EXPECT_EQ(g.host.sleeps(), (std::vector<int>{411}));
+}
+
+TEST(ProgressInTheGame, AClosedWindowSavesNothing) {
+  TemporaryFolder folder;
+  testing::HeadlessGame g;
+  g.game.saveFilePath = (folder.path / "Zelmora.dat").string();
+  g.host.keepFrames(false);
+  g.host.requestCloseAfter(3);
+  EXPECT_EQ(startProgram(g.game), 0);
+  EXPECT_FALSE(fs::exists(g.game.saveFilePath));
+}
+
+} // namespace
+} // namespace zel
