@@ -68,6 +68,20 @@ inline double harmonicSum(double theta, const double* amps, int n) {
   return sum;
 }
 
+// A sine by rotation, far cheaper than calling sin for every sample of a steady partial.
+struct Phasor {
+  double c, s, cr, sr;
+  explicit Phasor(double radiansPerSample, double phase = 0.0)
+      : c(std::cos(phase)), s(std::sin(phase)), cr(std::cos(radiansPerSample)), sr(std::sin(radiansPerSample)) {}
+  double next() {
+    const double out = s;
+    const double nc = c * cr - s * sr;
+    s = s * cr + c * sr;
+    c = nc;
+    return out;
+  }
+};
+
 // Topology-preserving state-variable filter: stable at any cutoff, which sweeps need.
 struct Svf {
   double g = 0, k = 1, a1 = 0, a2 = 0, a3 = 0, ic1 = 0, ic2 = 0;

@@ -93,25 +93,26 @@ Track positionStored(int rate, size_t frames) {
 Track step(int rate, size_t frames) {
   Bus bus(rate, frames);
   Rng rng(505);
-  // A soft footfall: a low, quickly damped thump with a little scuff of the sole.
-  Mono thud(static_cast<size_t>(0.25 * rate), 0.0f);
-  double phase = 0;
-  for (size_t i = 0; i < thud.size(); ++i) {
-    const double t = static_cast<double>(i) / rate;
-    phase += TwoPi * (58.0 + 60.0 * std::exp(-t / 0.025)) / rate;
-    thud[i] = static_cast<float>(std::min(1.0, t / 0.004) * std::exp(-t / 0.045) * std::sin(phase));
-  }
-  Mono scuff(static_cast<size_t>(0.12 * rate), 0.0f);
-  Svf f;
-  f.tune(1400, 0.6, rate);
-  for (size_t i = 0; i < scuff.size(); ++i) {
-    const double t = static_cast<double>(i) / rate;
-    f.run(rng.bipolar());
-    scuff[i] = static_cast<float>(std::min(1.0, t / 0.006) * std::exp(-t / 0.022) * f.low);
-  }
-  place(bus, thud, 0.0, 0.9, 0.0, 0.15);
-  place(bus, scuff, 0.002, 0.5, 0.1, 0.15);
-  return finish(bus, 0.5, 0.5, 0.15, 0.8, 0.2);
+  // A soft footfall: heel then sole, each a muffled brush of noise over a short wooden knock, pitched
+  // high enough to be heard on small speakers at the quiet volume the game plays it.
+  auto footfall = [&](double weight, double knockHz) {
+    Mono out(static_cast<size_t>(0.16 * rate), 0.0f);
+    Svf brush;
+    brush.tune(1100, 0.9, rate);
+    double phase = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+      const double t = static_cast<double>(i) / rate;
+      brush.run(rng.bipolar());
+      phase += TwoPi * knockHz * (1.0 + 0.4 * std::exp(-t / 0.01)) / rate;
+      const double onset = std::min(1.0, t / 0.003);
+      const double s = 1.4 * std::exp(-t / 0.02) * (brush.band + 0.4 * brush.low) + 0.8 * std::exp(-t / 0.03) * std::sin(phase);
+      out[i] = static_cast<float>(weight * onset * s);
+    }
+    return out;
+  };
+  place(bus, footfall(1.0, 170), 0.0, 0.9, -0.05, 0.25);
+  place(bus, footfall(0.6, 230), 0.045, 0.9, 0.05, 0.25);
+  return finish(bus, 0.45, 0.5, 0.25, 0.85, 0.2);
 }
 
 Track takeBack(int rate, size_t frames) {

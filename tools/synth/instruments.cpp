@@ -55,11 +55,13 @@ Mono bell(int rate, double hz, double ringSeconds, BellKind kind) {
     const double f = hz * partials[p].ratio;
     if (f > rate * 0.45) continue;
     const double tau = ringSeconds * partials[p].decay / 5.0;
-    const double w = TwoPi * f / rate;
-    for (size_t i = 0; i < out.size(); ++i) {
-      const double t = static_cast<double>(i) / rate;
-      const double attack = std::min(1.0, t / 0.0015);
-      out[i] += static_cast<float>(0.3 * partials[p].amp * attack * std::exp(-t / tau) * std::sin(w * i));
+    Phasor osc(TwoPi * f / rate);
+    const double fall = std::exp(-1.0 / (tau * rate));
+    const size_t attack = static_cast<size_t>(0.0015 * rate);
+    double level = 0.3 * partials[p].amp;
+    for (size_t i = 0; i < out.size(); ++i, level *= fall) {
+      const double onset = i < attack ? static_cast<double>(i) / static_cast<double>(attack) : 1.0;
+      out[i] += static_cast<float>(level * onset * osc.next());
     }
   }
   return out;
@@ -101,11 +103,12 @@ Mono electricPiano(int rate, double hz, double held) {
   const Envelope env{0.003, 1.4, 0.0, 0.18};
   Mono out = blank(rate, env.length(held));
   const double w = TwoPi * hz / rate;
+  Phasor modulator(w), tineOsc(w * 7.0);
   for (size_t i = 0; i < out.size(); ++i) {
     const double t = static_cast<double>(i) / rate;
     const double index = 0.25 + 1.6 * std::exp(-t / 0.12);
-    const double tine = 0.05 * std::exp(-t / 0.04) * std::sin(w * 7.0 * i);
-    const double body = std::sin(w * i + index * std::sin(w * i));
+    const double tine = 0.05 * std::exp(-t / 0.04) * tineOsc.next();
+    const double body = std::sin(w * static_cast<double>(i) + index * modulator.next());
     out[i] = static_cast<float>(0.4 * env.at(t, held) * (body + tine));
   }
   return out;
@@ -114,11 +117,12 @@ Mono electricPiano(int rate, double hz, double held) {
 Mono marimba(int rate, double hz) {
   Mono out = blank(rate, 1.2);
   const double w = TwoPi * hz / rate;
+  Phasor bar(w), second(w * 3.93), third(w * 9.2);
   for (size_t i = 0; i < out.size(); ++i) {
     const double t = static_cast<double>(i) / rate;
     const double attack = std::min(1.0, t / 0.002);
-    const double s = std::exp(-t / 0.28) * std::sin(w * i) + 0.35 * std::exp(-t / 0.06) * std::sin(w * 3.93 * i) +
-                     0.12 * std::exp(-t / 0.025) * std::sin(w * 9.2 * i);
+    const double s = std::exp(-t / 0.28) * bar.next() + 0.35 * std::exp(-t / 0.06) * second.next() +
+                     0.12 * std::exp(-t / 0.025) * third.next();
     out[i] = static_cast<float>(0.45 * attack * s);
   }
   return out;
@@ -212,7 +216,7 @@ Mono brushSnare(int rate, Rng& rng) {
 }
 
 Mono timpani(int rate, double hz, Rng& rng) {
-  Mono out = blank(rate, 2.5);
+  Mono out = blank(rate, 1.8);
   static const double ratios[] = {1.0, 1.5, 1.98, 2.44, 2.94};
   static const double amps[] = {1.0, 0.5, 0.3, 0.18, 0.1};
   static const double decays[] = {0.7, 0.45, 0.3, 0.22, 0.15};
@@ -235,10 +239,11 @@ Mono crashCymbal(int rate, double ringSeconds, Rng& rng) {
   f.tune(6000, 0.6, rate);
   OnePole dull;
   dull.tune(9000, rate);
+  Phasor ringA(TwoPi * 3370 / rate), ringB(TwoPi * 5190 / rate);
   for (size_t i = 0; i < out.size(); ++i) {
     const double t = static_cast<double>(i) / rate;
     f.run(rng.bipolar());
-    const double shimmer = 0.2 * (std::sin(TwoPi * 3370 * t) * std::sin(TwoPi * 5190 * t));
+    const double shimmer = 0.2 * ringA.next() * ringB.next();
     const double s = std::exp(-t / (ringSeconds / 5.0)) * (f.high + f.band * 0.6 + shimmer);
     out[i] = static_cast<float>(0.25 * std::min(1.0, t / 0.004) * dull.run(s));
   }

@@ -2,6 +2,7 @@
 // (with the plain files beside it, for listening).
 //   zelmora-synth OUTDIR   writes OUTDIR/sound_assets.cpp and OUTDIR/sounds/
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -38,13 +39,28 @@ const Effect effects[] = {
 constexpr int MusicId = 10;
 constexpr double MusicSeconds = 49.57;
 constexpr long MusicBitrate = 128000;
+constexpr size_t MusicPages = 51;
 
 double decibels(double x) { return x > 0 ? 20.0 * std::log10(x) : -999.0; }
 
-void report(int id, const char* name, const synth::Track& t, size_t bytes) {
+using Clock = std::chrono::steady_clock;
+
+void report(int id, const char* name, const synth::Track& t, size_t bytes, Clock::time_point started) {
   const synth::Level l = synth::measure(t);
-  std::printf("sound %2d %-18s %6.2f s  %8zu bytes  peak %6.1f dBFS  rms %6.1f dBFS\n", id, name,
-              static_cast<double>(t.frames()) / t.rate, bytes, decibels(l.peak), decibels(l.rms));
+  const double took = std::chrono::duration<double>(Clock::now() - started).count();
+  std::printf("sound %2d %-18s %6.2f s %8zu bytes  peak %5.1f dBFS  rms %5.1f dBFS  (made in %.2f s)\n", id, name,
+              static_cast<double>(t.frames()) / t.rate, bytes, decibels(l.peak), decibels(l.rms), took);
+}
+
+size_t oggPages(const std::vector<uint8_t>& s) {
+  size_t pages = 0;
+  for (size_t pos = 0; pos + 27 <= s.size(); ++pages) {
+    const size_t segments = s[pos + 26];
+    size_t body = 0;
+    for (size_t i = 0; i < segments && pos + 27 + i < s.size(); ++i) body += s[pos + 27 + i];
+    pos += 27 + segments + body;
+  }
+  return pages;
 }
 
 void writeFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
@@ -67,9 +83,9 @@ void writeLiteral(std::string& out, const std::vector<uint8_t>& bytes) {
       } else if (b >= 32 && b < 127) {
         out += static_cast<char>(b);
       } else {
-        char esc[5];
-        std::snprintf(esc, sizeof esc, "\\%03o", b);
-        out += esc;
+        const char esc[4] = {'\\', static_cast<char>('0' + (b >> 6)), static_cast<char>('0' + ((b >> 3) & 7)),
+                             static_cast<char>('0' + (b & 7))};
+        out.append(esc, 4);
       }
     }
     out += "\"\n";
@@ -108,18 +124,22 @@ int main(int argc, char** argv) {
     fs::create_directories(outDir / "sounds");
     std::vector<std::pair<int, std::vector<uint8_t>>> images;
     for (const Effect& e : effects) {
+      const auto started = Clock::now();
       const size_t frames = synth::framesForImage(e.shape, e.imageBytes, e.seconds, e.name);
       if (frames == 0) throw std::runtime_error(std::string("no frame count fits sound ") + e.name);
       const synth::Track track = e.make(e.shape.rate, frames);
       auto image = synth::waveImage(e.shape, track, e.imageBytes, e.name);
-      report(e.id, e.name, track, image.size());
+      report(e.id, e.name, track, image.size(), started);
       writeFile(outDir / "sounds" / ("sound-" + std::to_string(e.id) + ".wav"), image);
       images.emplace_back(e.id, std::move(image));
     }
+    const auto started = Clock::now();
     const auto musicFrames = static_cast<size_t>(std::lround(MusicSeconds * 44100));
     const synth::Track music = synth::backgroundMusic(44100, musicFrames);
-    auto stream = synth::encodeVorbis(music, MusicBitrate, "Zelmora");
-    report(MusicId, "music", music, stream.size());
+    auto stream = synth::encodeVorbis(music, MusicBitrate, "Zelmora", MusicPages - 2);
+    report(MusicId, "music", music, stream.size(), started);
+    const size_t pages = oggPages(stream);
+    if (pages != MusicPages) std::printf("warning: the music came out in %zu pages, not %zu\n", pages, MusicPages);
     writeFile(outDir / "sounds" / "music.ogg", stream);
     images.emplace_back(MusicId, std::move(stream));
 

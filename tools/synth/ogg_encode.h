@@ -10,6 +10,7 @@
 namespace synth {
 
 // Variable bit rate around the given nominal rate, as an encoder set to an average without management does.
-std::vector<uint8_t> encodeVorbis(const Track& track, long nominalBitrate, const std::string& title);
+// The headers take two pages and the audio is spread evenly over `audioPages` more.
+std::vector<uint8_t> encodeVorbis(const Track& track, long nominalBitrate, const std::string& title, size_t audioPages);
 
 } // namespace synth
