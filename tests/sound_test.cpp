@@ -307,6 +307,29 @@ TEST(EmbeddedSounds, MusicIsAStereoVorbisStreamOfAboutFiftySeconds) {
   EXPECT_EQ(railHits, 0u);
 }
 
+TEST(EmbeddedSounds, MusicStreamHasFiftyOnePagesAndANominal128kbits) {
+  const auto s = imageOf(MusicTrack);
+  size_t pages = 0, pos = 0;
+  while (pos + 27 <= s.size()) {
+    ASSERT_EQ(std::memcmp(s.data() + pos, "OggS", 4), 0) << "page " << pages;
+    const size_t segments = s[pos + 26];
+    size_t body = 0;
+    for (size_t i = 0; i < segments; ++i) body += s[pos + 27 + i];
+    if (pages == 0) {
+      // The identification header: packet type 1, "vorbis", version, channels, rate, then the bit rates.
+      const uint8_t* id = s.data() + pos + 27 + segments;
+      ASSERT_EQ(std::memcmp(id, "\x01vorbis", 7), 0);
+      int32_t nominal;
+      std::memcpy(&nominal, id + 20, 4);
+      EXPECT_EQ(nominal, 128000);
+    }
+    pos += 27 + segments + body;
+    ++pages;
+  }
+  EXPECT_EQ(pos, s.size());
+  EXPECT_EQ(pages, 51u);
+}
+
 TEST(EmbeddedSounds, OnlyTheEightSoundNumbersHaveImages) {
   for (int id = -1; id <= 12; ++id) {
     const bool known = (id >= 1 && id <= 7) || id == 10;
