@@ -124,14 +124,47 @@ void echo(Track& t, double delaySeconds, double feedback, double level) {
   }
 }
 
-Track finish(const Bus& bus, double reverbRoom, double reverbDamping, double reverbWet, double peak,
-             double fadeSeconds) {
+void compress(Track& t, double thresholdDb, double ratio, double attackSeconds, double releaseSeconds) {
+  const double attack = std::exp(-1.0 / (attackSeconds * t.rate));
+  const double release = std::exp(-1.0 / (releaseSeconds * t.rate));
+  double level = 0; // followed in decibels above the threshold
+  for (size_t i = 0; i < t.frames(); ++i) {
+    const double x = std::max(std::fabs(static_cast<double>(t.left[i])), std::fabs(static_cast<double>(t.right[i])));
+    const double over = x > 1e-9 ? std::max(0.0, 20.0 * std::log10(x) - thresholdDb) : 0.0;
+    const double k = over > level ? attack : release;
+    level = over + k * (level - over);
+    const double gain = std::pow(10.0, -level * (1.0 - 1.0 / ratio) / 20.0);
+    t.left[i] = static_cast<float>(t.left[i] * gain);
+    t.right[i] = static_cast<float>(t.right[i] * gain);
+  }
+}
+
+Track finish(const Bus& bus, const Mastering& m) {
   Track out = bus.dry;
-  if (reverbWet > 0) reverb(bus.send, out, reverbRoom, reverbDamping, reverbWet);
+  if (m.wet > 0) reverb(bus.send, out, m.room, m.damping, m.wet);
+  if (m.compressAboveDb < 0) {
+    // Bring the loudest part near full scale first, so the threshold means the same for every sound.
+    const double peak = measure(out).peak;
+    if (peak > 0)
+      for (size_t i = 0; i < out.frames(); ++i) {
+        out.left[i] = static_cast<float>(out.left[i] / peak);
+        out.right[i] = static_cast<float>(out.right[i] / peak);
+      }
+    compress(out, m.compressAboveDb, m.ratio, 0.002, 0.12);
+  }
+  if (m.drive > 0) {
+    const double peak = measure(out).peak;
+    const double norm = std::tanh(m.drive);
+    if (peak > 0)
+      for (size_t i = 0; i < out.frames(); ++i) {
+        out.left[i] = static_cast<float>(std::tanh(m.drive * out.left[i] / peak) / norm);
+        out.right[i] = static_cast<float>(std::tanh(m.drive * out.right[i] / peak) / norm);
+      }
+  }
   const Level level = measure(out);
-  const double gain = level.peak > 0 ? peak / level.peak : 1.0;
+  const double gain = level.peak > 0 ? m.peak / level.peak : 1.0;
   const size_t n = out.frames();
-  const size_t fade = std::min(n, static_cast<size_t>(fadeSeconds * out.rate));
+  const size_t fade = std::min(n, static_cast<size_t>(m.fadeSeconds * out.rate));
   for (size_t i = 0; i < n; ++i) {
     double g = gain;
     if (i >= n - fade) {
@@ -152,6 +185,15 @@ Level measure(const Track& t) {
     sum += static_cast<double>(t.left[i]) * t.left[i] + static_cast<double>(t.right[i]) * t.right[i];
   }
   l.rms = t.frames() ? std::sqrt(sum / (2.0 * static_cast<double>(t.frames()))) : 0.0;
+  const size_t window = std::max<size_t>(1, static_cast<size_t>(0.05 * t.rate));
+  double run = 0;
+  for (size_t i = 0; i < t.frames(); ++i) {
+    run += static_cast<double>(t.left[i]) * t.left[i] + static_cast<double>(t.right[i]) * t.right[i];
+    if (i >= window)
+      run -= static_cast<double>(t.left[i - window]) * t.left[i - window] +
+             static_cast<double>(t.right[i - window]) * t.right[i - window];
+    l.loudest = std::max(l.loudest, std::sqrt(std::max(0.0, run) / (2.0 * static_cast<double>(window))));
+  }
   return l;
 }
 

@@ -102,12 +102,23 @@ void reverb(const Track& in, Track& out, double roomSize, double damping, double
 // A ping-pong echo added in place.
 void echo(Track& t, double delaySeconds, double feedback, double level);
 
-// Sums the bus, lifts the peak to `peak` and fades the last `fadeSeconds` to silence.
-Track finish(const Bus& bus, double reverbRoom, double reverbDamping, double reverbWet, double peak,
-             double fadeSeconds);
+struct Mastering {
+  double room = 0.8, damping = 0.3, wet = 0.0; // the reverb on the send
+  double compressAboveDb = 0.0;                 // 0 leaves the dynamics alone
+  double ratio = 1.0;
+  double drive = 0.0; // soft clipping of what peaks remain; 0 for none
+  double peak = 0.85;        // the loudest sample, as a fraction of full scale
+  double fadeSeconds = 0.05; // faded to silence at the very end
+};
+
+// Sums the bus through the reverb, evens out the dynamics, lifts the peak and fades the end.
+Track finish(const Bus& bus, const Mastering& m);
+// A smooth feed-forward compressor on both sides together.
+void compress(Track& t, double thresholdDb, double ratio, double attackSeconds, double releaseSeconds);
 
 struct Level {
   double peak = 0, rms = 0;
+  double loudest = 0; // the highest rms over 50 ms, how loud the sound seems where it sounds
 };
 Level measure(const Track& t);
 

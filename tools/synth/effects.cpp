@@ -44,7 +44,7 @@ Track levelCompleteFanfare(int rate, size_t frames) {
   }
   place(bus, timpani(rate, noteHz(36), rng), 4.32, 1.0, 0.1, 0.3);
   place(bus, crashCymbal(rate, 3.5, rng), 4.32, 0.55, -0.3, 0.5);
-  return finish(bus, 0.84, 0.3, 0.28, 0.89, 0.6);
+  return finish(bus, {.room = 0.84, .damping = 0.3, .wet = 0.28, .peak = 0.89, .fadeSeconds = 0.6});
 }
 
 Track click(int rate, size_t frames) {
@@ -62,7 +62,7 @@ Track click(int rate, size_t frames) {
   Bus bus(rate, 0);
   bus.dry = t;
   bus.send = Track(rate, frames);
-  return finish(bus, 0, 0, 0, 0.7, 0.006);
+  return finish(bus, {.peak = 0.7, .fadeSeconds = 0.006});
 }
 
 Track positionRestored(int rate, size_t frames) {
@@ -75,7 +75,7 @@ Track positionRestored(int rate, size_t frames) {
     place(bus, bell(rate, noteHz(notes[i]), 1.4, BellKind::Celesta), 0.02 + 0.09 * i, 0.6, 0.5 - 0.33 * i, 0.45);
   place(bus, bell(rate, noteHz(76), 1.3, BellKind::Celesta), 0.42, 0.5, -0.2, 0.5);
   place(bus, bell(rate, noteHz(83), 1.3, BellKind::Celesta), 0.425, 0.35, 0.2, 0.5);
-  return finish(bus, 0.8, 0.35, 0.3, 0.85, 0.25);
+  return finish(bus, {.room = 0.8, .damping = 0.35, .wet = 0.3, .peak = 0.85, .fadeSeconds = 0.25});
 }
 
 Track positionStored(int rate, size_t frames) {
@@ -87,7 +87,7 @@ Track positionStored(int rate, size_t frames) {
     place(bus, bell(rate, noteHz(notes[i]), 1.3, BellKind::Glockenspiel), 0.08 * i, 0.6, -0.45 + 0.3 * i, 0.4);
   place(bus, bell(rate, noteHz(91), 0.9, BellKind::Glockenspiel), 0.34, 0.25, 0.5, 0.6);
   place(bus, bell(rate, noteHz(96), 0.7, BellKind::Glockenspiel), 0.40, 0.15, -0.5, 0.6);
-  return finish(bus, 0.78, 0.3, 0.28, 0.85, 0.25);
+  return finish(bus, {.room = 0.78, .damping = 0.3, .wet = 0.28, .peak = 0.85, .fadeSeconds = 0.25});
 }
 
 Track step(int rate, size_t frames) {
@@ -98,11 +98,14 @@ Track step(int rate, size_t frames) {
   auto footfall = [&](double weight, double knockHz) {
     Mono out(static_cast<size_t>(0.16 * rate), 0.0f);
     Svf brush;
-    brush.tune(1100, 0.9, rate);
+    brush.tune(900, 0.9, rate);
+    OnePole muffleA, muffleB; // a sole on a floor, not a hiss
+    muffleA.tune(1800, rate);
+    muffleB.tune(2400, rate);
     double phase = 0;
     for (size_t i = 0; i < out.size(); ++i) {
       const double t = static_cast<double>(i) / rate;
-      brush.run(rng.bipolar());
+      brush.run(muffleB.run(muffleA.run(rng.bipolar())));
       phase += TwoPi * knockHz * (1.0 + 0.4 * std::exp(-t / 0.01)) / rate;
       const double onset = std::min(1.0, t / 0.003);
       const double s = 1.4 * std::exp(-t / 0.02) * (brush.band + 0.4 * brush.low) + 0.8 * std::exp(-t / 0.03) * std::sin(phase);
@@ -112,7 +115,8 @@ Track step(int rate, size_t frames) {
   };
   place(bus, footfall(1.0, 170), 0.0, 0.9, -0.05, 0.25);
   place(bus, footfall(0.6, 230), 0.045, 0.9, 0.05, 0.25);
-  return finish(bus, 0.45, 0.5, 0.25, 0.85, 0.2);
+  // The game plays it very quietly, so it is made dense and loud.
+  return finish(bus, {.room = 0.45, .damping = 0.5, .wet = 0.25, .drive = 1.5, .peak = 0.89, .fadeSeconds = 0.2});
 }
 
 Track takeBack(int rate, size_t frames) {
@@ -128,7 +132,8 @@ Track takeBack(int rate, size_t frames) {
   for (int i = 0; i < 5; ++i) place(bus, marimba(rate, noteHz(run[i])), 0.5 + 0.1 * i, 0.7, 0.4 - 0.2 * i, 0.35);
   place(bus, marimba(rate, noteHz(60)), 1.05, 0.5, 0.0, 0.4);
   place(bus, marimba(rate, noteHz(48)), 1.05, 0.35, 0.0, 0.4);
-  return finish(bus, 0.84, 0.35, 0.3, 0.85, 0.5);
+  // Played very quietly by the game, hence the firm compression.
+  return finish(bus, {.room = 0.84, .damping = 0.35, .wet = 0.3, .compressAboveDb = -16, .ratio = 3, .peak = 0.89, .fadeSeconds = 0.5});
 }
 
 Track restart(int rate, size_t frames) {
@@ -141,7 +146,8 @@ Track restart(int rate, size_t frames) {
     place(bus, pluck(rate, noteHz(run[i]), 1.2, 0.6, rng), 0.55 + 0.07 * i, 0.55, -0.5 + 0.17 * i, 0.35);
   for (int note : {48, 60, 64, 67, 74}) place(bus, pad(rate, noteHz(note), 1.6, rng), 1.0, 0.5, note % 2 ? 0.3 : -0.3, 0.5);
   place(bus, bell(rate, noteHz(96), 1.2, BellKind::Glockenspiel), 1.04, 0.18, 0.4, 0.6);
-  return finish(bus, 0.84, 0.3, 0.3, 0.85, 0.6);
+  // Played very quietly by the game, hence the firm compression.
+  return finish(bus, {.room = 0.84, .damping = 0.3, .wet = 0.3, .compressAboveDb = -16, .ratio = 3, .peak = 0.89, .fadeSeconds = 0.6});
 }
 
 } // namespace synth

@@ -48,8 +48,9 @@ using Clock = std::chrono::steady_clock;
 void report(int id, const char* name, const synth::Track& t, size_t bytes, Clock::time_point started) {
   const synth::Level l = synth::measure(t);
   const double took = std::chrono::duration<double>(Clock::now() - started).count();
-  std::printf("sound %2d %-18s %6.2f s %8zu bytes  peak %5.1f dBFS  rms %5.1f dBFS  (made in %.2f s)\n", id, name,
-              static_cast<double>(t.frames()) / t.rate, bytes, decibels(l.peak), decibels(l.rms), took);
+  std::printf("sound %2d %-18s %6.2f s %8zu bytes  peak %5.1f  rms %5.1f  loudest 50 ms %5.1f dBFS  (made in %.2f s)\n",
+              id, name, static_cast<double>(t.frames()) / t.rate, bytes, decibels(l.peak), decibels(l.rms),
+              decibels(l.loudest), took);
 }
 
 size_t oggPages(const std::vector<uint8_t>& s) {

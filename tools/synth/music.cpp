@@ -184,7 +184,7 @@ Track backgroundMusic(int rate, size_t frames) {
       place(bus, crashCymbal(rate, 3.0, rng), lastBarStart, 0.25, -0.3, 0.5);
     }
   }
-  return finish(bus, 0.82, 0.35, 0.3, 0.8, 1.2);
+  return finish(bus, {.room = 0.82, .damping = 0.35, .wet = 0.32, .compressAboveDb = -10, .ratio = 2, .peak = 0.8, .fadeSeconds = 1.2});
 }
 
 } // namespace synth
