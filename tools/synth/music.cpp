@@ -139,6 +139,13 @@ Track backgroundMusic(int rate, size_t frames) {
                 0.4);
       }
 
+      // In the second half a celesta answers from above with two chord tones.
+      if (b >= 10 && b < 18 && chords.size() == 1) {
+        const size_t top = h.voicing.size() - 1;
+        place(bus, bell(rate, noteHz(h.voicing[top] + 24), 1.2, BellKind::Celesta), start + 2.5 * Beat, 0.12, 0.55, 0.5);
+        place(bus, bell(rate, noteHz(h.voicing[top - 1] + 24), 1.2, BellKind::Celesta), start + 3.5 * Beat, 0.1, 0.45, 0.5);
+      }
+
       // Bass: whole notes in the intro and at the end, a gentle walking figure in between.
       if (b < 2 || last) {
         place(bus, bass(rate, noteHz(h.bass), last ? 2.8 : span - 0.1), start, 0.8, 0.0, 0.05);
