@@ -18,7 +18,7 @@ namespace {
 
 // --- small RIFF/WAVE images made here, independently of the game's synthesiser ---
 
-struct WaveSpec {
+struct FixtureShape {
   bool extensible;
   int channels;
   int rate;
@@ -42,7 +42,7 @@ int16_t fixtureSample(size_t frame, int channel) {
   return static_cast<int16_t>(static_cast<int>((frame * 371 + static_cast<size_t>(channel) * 9001) % 60000) - 30000);
 }
 
-std::vector<uint8_t> makeWave(const WaveSpec& s) {
+std::vector<uint8_t> makeWave(const FixtureShape& s) {
   const uint32_t block = static_cast<uint32_t>(s.channels * s.bits / 8);
   std::vector<uint8_t> v;
   putText(v, "RIFF");
@@ -99,12 +99,12 @@ void poke16(std::vector<uint8_t>& v, size_t at, uint16_t x) { std::memcpy(v.data
 void poke32(std::vector<uint8_t>& v, size_t at, uint32_t x) { std::memcpy(v.data() + at, &x, 4); }
 
 TEST(WaveImages, BothFormatsParseToTheirChannelsRatesFramesAndSamples) {
-  const WaveSpec cases[] = {
+  const FixtureShape cases[] = {
       {false, 1, 44100, 16, 300},        {false, 2, 44100, 16, 257},      {false, 2, 32000, 16, 1000},
       {true, 1, 44100, 24, 1688},        {true, 2, 32000, 24, 99},        {true, 1, 44100, 24, 5, true},
       {false, 1, 32000, 16, 77, true},
   };
-  for (const WaveSpec& s : cases) {
+  for (const FixtureShape& s : cases) {
     SCOPED_TRACE(::testing::Message() << (s.extensible ? "extensible " : "PCM ") << s.channels << " ch " << s.rate
                                       << " Hz " << s.bits << " bit, " << s.frames << " frames");
     const auto image = makeWave(s);
@@ -137,11 +137,11 @@ TEST(WaveImages, TwentyFourBitExtremesStayInRange) {
 TEST(WaveImages, DamagedImagesGiveNothing) {
   struct Damage {
     const char* what;
-    WaveSpec base;
+    FixtureShape base;
     std::function<void(std::vector<uint8_t>&)> harm;
   };
-  const WaveSpec pcm{false, 2, 44100, 16, 100};
-  const WaveSpec ext{true, 1, 44100, 24, 100};
+  const FixtureShape pcm{false, 2, 44100, 16, 100};
+  const FixtureShape ext{true, 1, 44100, 24, 100};
   const Damage cases[] = {
       {"cut in the samples", pcm, [](auto& v) { v.resize(v.size() - 10); }},
       {"cut in the header", pcm, [](auto& v) { v.resize(30); }},
