@@ -511,6 +511,18 @@ TEST(Mixer, ASoundAtThirtyTwoKilohertzIsResampledToItsOwnLength) {
   }
   EXPECT_NEAR(static_cast<double>(sounding) / 2 / MixRate, 8.51, 0.005);
 
+  // The fanfare itself sounds for its 8.51 seconds at the device rate.
+  const auto fanfare = imageOf(SoundLevelComplete);
+  auto pcm = parseWave(fanfare.data(), fanfare.size());
+  ASSERT_TRUE(pcm.has_value());
+  ASSERT_EQ(pcm->sampleRate, 32000);
+  Mixer f;
+  f.setSound(SoundLevelComplete, std::move(*pcm));
+  f.play(SoundLevelComplete);
+  size_t played = 0;
+  for (; f.isPlaying(SoundLevelComplete) && played < 10u * MixRate; played += 100) mixFrames(f, 100);
+  EXPECT_NEAR(static_cast<double>(played) / MixRate, 8.51, 0.005);
+
   // The waveform is stretched, not cut: a ramp comes out at 32000/44100 of its slope.
   Mixer r;
   r.setSound(1, ramp(1, 32000, 3200, 0, 10));
