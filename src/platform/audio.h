@@ -45,6 +45,7 @@ private:
     bool playing = false;
     double position = 0.0;
   };
+  static void mixVoice(Voice& v, float* acc, size_t frames);
   std::map<int, Voice> voices_;
 };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace zel {
 
@@ -56,33 +55,44 @@ double Mixer::position(int sound) const {
 void Mixer::clear() { voices_.clear(); }
 
 void Mixer::mix(int16_t* out, size_t frames) {
-  std::vector<float> acc(frames * 2, 0.0f);
-  for (auto& [id, v] : voices_) {
-    if (!v.playing) continue;
-    const PcmSound& p = v.pcm;
-    const size_t total = p.frames();
-    const double step = static_cast<double>(p.sampleRate) / MixRate;
-    const float gain = static_cast<float>(v.gain);
-    for (size_t i = 0; i < frames; ++i) {
-      const size_t a = static_cast<size_t>(v.position);
-      if (a >= total) {
-        v.playing = false;
-        v.position = 0.0;
-        break;
-      }
-      // Linear interpolation resamples 32000 Hz sounds to the device rate.
-      const size_t b = std::min(a + 1, total - 1);
-      const float t = static_cast<float>(v.position - static_cast<double>(a));
-      for (int ch = 0; ch < 2; ++ch) {
-        const int sc = p.channels == 1 ? 0 : ch;
-        const float sa = p.samples[a * p.channels + sc], sb = p.samples[b * p.channels + sc];
-        acc[i * 2 + ch] += (sa + (sb - sa) * t) * gain;
-      }
-      v.position += step;
-    }
+  // Mixed in blocks on the stack: the audio callback must not allocate.
+  constexpr size_t Block = 512;
+  float acc[Block * 2];
+  while (frames > 0) {
+    const size_t n = std::min(frames, Block);
+    std::fill(acc, acc + n * 2, 0.0f);
+    for (auto& [id, v] : voices_)
+      if (v.playing) mixVoice(v, acc, n);
+    for (size_t i = 0; i < n * 2; ++i)
+      out[i] = static_cast<int16_t>(std::lround(std::clamp(acc[i], -32768.0f, 32767.0f)));
+    out += n * 2;
+    frames -= n;
   }
-  for (size_t i = 0; i < frames * 2; ++i)
-    out[i] = static_cast<int16_t>(std::clamp(acc[i], -32768.0f, 32767.0f));
+}
+
+void Mixer::mixVoice(Voice& v, float* acc, size_t frames) {
+  const PcmSound& p = v.pcm;
+  const size_t total = p.frames();
+  const size_t channels = static_cast<size_t>(p.channels);
+  const double step = static_cast<double>(p.sampleRate) / MixRate;
+  const float gain = static_cast<float>(v.gain);
+  for (size_t i = 0; i < frames; ++i) {
+    const size_t a = static_cast<size_t>(v.position);
+    if (a >= total) {
+      v.playing = false;
+      v.position = 0.0;
+      return;
+    }
+    // Linear interpolation resamples 32000 Hz sounds to the device rate.
+    const size_t b = std::min(a + 1, total - 1);
+    const float t = static_cast<float>(v.position - static_cast<double>(a));
+    for (size_t ch = 0; ch < 2; ++ch) {
+      const size_t sc = channels == 1 ? 0 : ch;
+      const float sa = p.samples[a * channels + sc], sb = p.samples[b * channels + sc];
+      acc[i * 2 + ch] += (sa + (sb - sa) * t) * gain;
+    }
+    v.position += step;
+  }
 }
 
 } // namespace zel

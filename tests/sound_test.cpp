@@ -1,0 +1,602 @@
+#include <gtest/gtest.h>
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "game/sound_assets.h"
+#include "platform/audio.h"
+#include "test_support.h"
+
+namespace zel {
+namespace {
+
+// --- small RIFF/WAVE images made here, independently of the game's synthesiser ---
+
+struct FixtureShape {
+  bool extensible;
+  int channels;
+  int rate;
+  int bits;
+  size_t frames;
+  bool infoChunkFirst = false; // an odd-sized chunk before the samples, to exercise padding
+};
+
+void put16(std::vector<uint8_t>& v, uint32_t x) {
+  v.push_back(static_cast<uint8_t>(x));
+  v.push_back(static_cast<uint8_t>(x >> 8));
+}
+void put32(std::vector<uint8_t>& v, uint32_t x) {
+  put16(v, x & 0xFFFF);
+  put16(v, x >> 16);
+}
+void putText(std::vector<uint8_t>& v, const char* s) { v.insert(v.end(), s, s + std::strlen(s)); }
+
+// The 16-bit value the fixture stores at a frame and channel.
+int16_t fixtureSample(size_t frame, int channel) {
+  return static_cast<int16_t>(static_cast<int>((frame * 371 + static_cast<size_t>(channel) * 9001) % 60000) - 30000);
+}
+
+std::vector<uint8_t> makeWave(const FixtureShape& s) {
+  const uint32_t block = static_cast<uint32_t>(s.channels * s.bits / 8);
+  std::vector<uint8_t> v;
+  putText(v, "RIFF");
+  put32(v, 0); // filled in below
+  putText(v, "WAVE");
+  putText(v, "fmt ");
+  put32(v, s.extensible ? 40 : 16);
+  put16(v, s.extensible ? 0xFFFE : 1);
+  put16(v, static_cast<uint32_t>(s.channels));
+  put32(v, static_cast<uint32_t>(s.rate));
+  put32(v, static_cast<uint32_t>(s.rate) * block);
+  put16(v, block);
+  put16(v, static_cast<uint32_t>(s.bits));
+  if (s.extensible) {
+    put16(v, 22);
+    put16(v, static_cast<uint32_t>(s.bits));
+    put32(v, s.channels == 1 ? 4 : 3);
+    const uint8_t pcm[16] = {1, 0, 0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71};
+    v.insert(v.end(), pcm, pcm + 16);
+  }
+  if (s.infoChunkFirst) {
+    putText(v, "LIST");
+    put32(v, 9);
+    putText(v, "INFOabcde");
+    v.push_back(0); // pad byte
+  }
+  putText(v, "data");
+  put32(v, static_cast<uint32_t>(s.frames * block));
+  for (size_t f = 0; f < s.frames; ++f)
+    for (int c = 0; c < s.channels; ++c) {
+      const int16_t x = fixtureSample(f, c);
+      if (s.bits == 24) v.push_back(static_cast<uint8_t>(f * 7)); // low byte below 16-bit precision
+      put16(v, static_cast<uint16_t>(x));
+    }
+  if (v.size() & 1) v.push_back(0);
+  const uint32_t riff = static_cast<uint32_t>(v.size() - 8);
+  std::memcpy(v.data() + 4, &riff, 4);
+  return v;
+}
+
+// Byte offset of a chunk's body in a well-formed image.
+size_t chunkBody(const std::vector<uint8_t>& v, const char* id) {
+  size_t pos = 12;
+  while (pos + 8 <= v.size()) {
+    uint32_t size;
+    std::memcpy(&size, v.data() + pos + 4, 4);
+    if (std::memcmp(v.data() + pos, id, 4) == 0) return pos + 8;
+    pos += 8 + size + (size & 1);
+  }
+  return 0;
+}
+
+void poke16(std::vector<uint8_t>& v, size_t at, uint16_t x) { std::memcpy(v.data() + at, &x, 2); }
+void poke32(std::vector<uint8_t>& v, size_t at, uint32_t x) { std::memcpy(v.data() + at, &x, 4); }
+
+TEST(WaveImages, BothFormatsParseToTheirChannelsRatesFramesAndSamples) {
+  const FixtureShape cases[] = {
+      {false, 1, 44100, 16, 300},        {false, 2, 44100, 16, 257},      {false, 2, 32000, 16, 1000},
+      {true, 1, 44100, 24, 1688},        {true, 2, 32000, 24, 99},        {true, 1, 44100, 24, 5, true},
+      {false, 1, 32000, 16, 77, true},
+  };
+  for (const FixtureShape& s : cases) {
+    SCOPED_TRACE(::testing::Message() << (s.extensible ? "extensible " : "PCM ") << s.channels << " ch " << s.rate
+                                      << " Hz " << s.bits << " bit, " << s.frames << " frames");
+    const auto image = makeWave(s);
+    const auto pcm = parseWave(image.data(), image.size());
+    ASSERT_TRUE(pcm.has_value());
+    EXPECT_EQ(pcm->channels, s.channels);
+    EXPECT_EQ(pcm->sampleRate, s.rate);
+    EXPECT_EQ(pcm->frames(), s.frames);
+    ASSERT_EQ(pcm->samples.size(), s.frames * static_cast<size_t>(s.channels));
+    for (size_t f = 0; f < s.frames; ++f)
+      for (int c = 0; c < s.channels; ++c) {
+        const int got = pcm->samples[f * static_cast<size_t>(s.channels) + static_cast<size_t>(c)];
+        // 24-bit samples keep their top 16 bits, give or take the rounding of the low byte.
+        ASSERT_NEAR(got, fixtureSample(f, c), s.bits == 24 ? 1 : 0) << "frame " << f << " channel " << c;
+      }
+  }
+}
+
+TEST(WaveImages, TwentyFourBitExtremesStayInRange) {
+  auto image = makeWave({true, 1, 44100, 24, 2});
+  const size_t data = chunkBody(image, "data");
+  const uint8_t loudest[6] = {0xFF, 0xFF, 0x7F, 0x00, 0x00, 0x80}; // +8388607, -8388608
+  std::memcpy(image.data() + data, loudest, 6);
+  const auto pcm = parseWave(image.data(), image.size());
+  ASSERT_TRUE(pcm.has_value());
+  EXPECT_EQ(pcm->samples[0], 32767);
+  EXPECT_EQ(pcm->samples[1], -32768);
+}
+
+TEST(WaveImages, DamagedImagesGiveNothing) {
+  struct Damage {
+    const char* what;
+    FixtureShape base;
+    std::function<void(std::vector<uint8_t>&)> harm;
+  };
+  const FixtureShape pcm{false, 2, 44100, 16, 100};
+  const FixtureShape ext{true, 1, 44100, 24, 100};
+  const Damage cases[] = {
+      {"cut in the samples", pcm, [](auto& v) { v.resize(v.size() - 10); }},
+      {"cut in the header", pcm, [](auto& v) { v.resize(30); }},
+      {"only the RIFF tag", pcm, [](auto& v) { v.resize(4); }},
+      {"empty", pcm, [](auto& v) { v.clear(); }},
+      {"RIFF size beyond the image", pcm, [](auto& v) { poke32(v, 4, static_cast<uint32_t>(v.size())); }},
+      {"RIFF size too small for its tag", pcm, [](auto& v) { poke32(v, 4, 2); }},
+      {"data size beyond the file", pcm, [](auto& v) { poke32(v, chunkBody(v, "data") - 4, 0x7FFFFFF0u); }},
+      {"data size of a part frame", pcm, [](auto& v) { poke32(v, chunkBody(v, "data") - 4, 398); }},
+      {"no samples", pcm, [](auto& v) { poke32(v, chunkBody(v, "data") - 4, 0); }},
+      {"format chunk too short", pcm, [](auto& v) { poke32(v, chunkBody(v, "fmt ") - 4, 12); }},
+      {"format chunk runs past the file", pcm, [](auto& v) { poke32(v, chunkBody(v, "fmt ") - 4, 0xFFFFFFF0u); }},
+      {"floating-point format tag", pcm, [](auto& v) { poke16(v, chunkBody(v, "fmt "), 3); }},
+      {"compressed format tag", pcm, [](auto& v) { poke16(v, chunkBody(v, "fmt "), 2); }},
+      {"zero channels", pcm, [](auto& v) { poke16(v, chunkBody(v, "fmt ") + 2, 0); }},
+      {"three channels", pcm, [](auto& v) { poke16(v, chunkBody(v, "fmt ") + 2, 3); }},
+      {"zero sample rate", pcm, [](auto& v) { poke32(v, chunkBody(v, "fmt ") + 4, 0); }},
+      {"block size that disagrees", pcm, [](auto& v) { poke16(v, chunkBody(v, "fmt ") + 12, 3); }},
+      {"byte rate that disagrees", pcm, [](auto& v) { poke32(v, chunkBody(v, "fmt ") + 8, 1234); }},
+      {"8-bit samples", pcm,
+       [](auto& v) {
+         const size_t f = chunkBody(v, "fmt ");
+         poke16(v, f + 14, 8);
+         poke16(v, f + 12, 2);
+         poke32(v, f + 8, 88200);
+       }},
+      {"not a RIFF file", pcm, [](auto& v) { std::memcpy(v.data(), "RIFX", 4); }},
+      {"not a WAVE form", pcm, [](auto& v) { std::memcpy(v.data() + 8, "AVI ", 4); }},
+      {"no format chunk", pcm, [](auto& v) { std::memcpy(v.data() + chunkBody(v, "fmt ") - 8, "junk", 4); }},
+      {"no data chunk", pcm, [](auto& v) { std::memcpy(v.data() + chunkBody(v, "data") - 8, "junk", 4); }},
+      {"extensible with a float sub-format", ext, [](auto& v) { v[chunkBody(v, "fmt ") + 24] = 3; }},
+      {"extensible with a short extension", ext, [](auto& v) { poke16(v, chunkBody(v, "fmt ") + 16, 10); }},
+      {"extensible cut to the plain header size", ext, [](auto& v) { poke32(v, chunkBody(v, "fmt ") - 4, 16); }},
+      {"extensible with more valid bits than stored", ext, [](auto& v) { poke16(v, chunkBody(v, "fmt ") + 18, 32); }},
+      {"garbage", pcm,
+       [](auto& v) {
+         std::mt19937 r(5);
+         for (auto& b : v) b = static_cast<uint8_t>(r());
+       }},
+  };
+  for (const Damage& d : cases) {
+    auto image = makeWave(d.base);
+    ASSERT_TRUE(parseWave(image.data(), image.size()).has_value()) << d.what;
+    d.harm(image);
+    EXPECT_FALSE(parseWave(image.data(), image.size()).has_value()) << d.what;
+  }
+  EXPECT_FALSE(parseWave(nullptr, 0).has_value());
+  EXPECT_FALSE(parseWave(nullptr, 1000).has_value());
+}
+
+TEST(WaveImages, EveryCutAndRandomHarmIsSurvived) {
+  const auto whole = makeWave({true, 2, 32000, 24, 40, true});
+  // Every shorter image is cut off inside a chunk the RIFF header promises.
+  for (size_t n = 0; n < whole.size(); ++n) {
+    std::vector<uint8_t> cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(n));
+    EXPECT_FALSE(parseWave(cut.data(), cut.size()).has_value()) << n << " bytes";
+  }
+  std::mt19937 r(11);
+  for (int trial = 0; trial < 3000; ++trial) {
+    auto image = whole;
+    for (int k = 0; k < 3; ++k) image[r() % 80] = static_cast<uint8_t>(r());
+    const auto pcm = parseWave(image.data(), image.size());
+    if (pcm) {
+      EXPECT_TRUE(pcm->channels == 1 || pcm->channels == 2);
+      EXPECT_EQ(pcm->samples.size(), pcm->frames() * static_cast<size_t>(pcm->channels));
+      EXPECT_LE(pcm->samples.size() * 2, image.size());
+    }
+  }
+}
+
+// --- the sounds held inside the program ---
+
+struct TableRow {
+  int id;
+  size_t bytes;
+  int channels;
+  int rate;
+  int bits;
+  bool extensible;
+  double seconds;
+};
+
+const TableRow soundTable[] = {
+    {SoundLevelComplete, 1088844, 2, 32000, 16, false, 8.51}, {SoundClick, 5132, 1, 44100, 24, true, 0.04},
+    {SoundPositionRestored, 307790, 2, 44100, 16, false, 1.74}, {SoundPositionStored, 307790, 2, 44100, 16, false, 1.74},
+    {SoundStep, 158846, 2, 44100, 16, false, 0.89},           {SoundTakeBack, 610894, 2, 44100, 16, false, 3.46},
+    {SoundRestart, 833356, 2, 44100, 16, false, 4.72},
+};
+
+std::vector<uint8_t> imageOf(int id) {
+  const EmbeddedSound e = embeddedSound(id);
+  return e.data ? std::vector<uint8_t>(e.data, e.data + e.size) : std::vector<uint8_t>{};
+}
+
+TEST(EmbeddedSounds, EffectsHaveTheSizesFormatsAndLengthsOfTheTable) {
+  for (const TableRow& row : soundTable) {
+    SCOPED_TRACE(::testing::Message() << "sound " << row.id);
+    const auto image = imageOf(row.id);
+    EXPECT_EQ(image.size(), row.bytes);
+    const size_t fmt = chunkBody(image, "fmt ");
+    ASSERT_NE(fmt, 0u);
+    uint16_t tag, bits;
+    std::memcpy(&tag, image.data() + fmt, 2);
+    std::memcpy(&bits, image.data() + fmt + 14, 2);
+    EXPECT_EQ(tag, row.extensible ? 0xFFFE : 1);
+    EXPECT_EQ(bits, row.bits);
+    const auto pcm = parseWave(image.data(), image.size());
+    ASSERT_TRUE(pcm.has_value());
+    EXPECT_EQ(pcm->channels, row.channels);
+    EXPECT_EQ(pcm->sampleRate, row.rate);
+    // Lengths are given to the hundredth of a second.
+    EXPECT_NEAR(static_cast<double>(pcm->frames()) / row.rate, row.seconds, 0.005);
+  }
+}
+
+TEST(EmbeddedSounds, EffectsAreAudibleUnclippedAndEndInSilence) {
+  for (const TableRow& row : soundTable) {
+    SCOPED_TRACE(::testing::Message() << "sound " << row.id);
+    const auto image = imageOf(row.id);
+    const auto pcm = parseWave(image.data(), image.size());
+    ASSERT_TRUE(pcm.has_value());
+    int peak = 0;
+    size_t railHits = 0;
+    for (int16_t s : pcm->samples) {
+      peak = std::max(peak, std::abs(static_cast<int>(s)));
+      railHits += s == 32767 || s == -32768;
+    }
+    EXPECT_GT(peak, 32768 / 4); // louder than -12 dBFS at its peak
+    EXPECT_EQ(railHits, 0u);
+    // The last few milliseconds fade out, so a sound never stops with a click.
+    const size_t tail = static_cast<size_t>(pcm->sampleRate) / 1000 * static_cast<size_t>(pcm->channels);
+    for (size_t i = pcm->samples.size() - tail; i < pcm->samples.size(); ++i)
+      EXPECT_LT(std::abs(static_cast<int>(pcm->samples[i])), 300) << "sample " << i;
+  }
+}
+
+TEST(EmbeddedSounds, TheTwoChimesDiffer) {
+  const auto restored = imageOf(SoundPositionRestored), stored = imageOf(SoundPositionStored);
+  const auto a = parseWave(restored.data(), restored.size()), b = parseWave(stored.data(), stored.size());
+  ASSERT_TRUE(a && b);
+  ASSERT_EQ(a->samples.size(), b->samples.size());
+  size_t same = 0;
+  for (size_t i = 0; i < a->samples.size(); ++i) same += std::abs(a->samples[i] - b->samples[i]) < 64;
+  EXPECT_LT(same, a->samples.size() / 2);
+}
+
+TEST(EmbeddedSounds, MusicIsAStereoVorbisStreamOfAboutFiftySeconds) {
+  const auto stream = imageOf(MusicTrack);
+  ASSERT_GT(stream.size(), 100000u);
+  EXPECT_EQ(std::memcmp(stream.data(), "OggS", 4), 0);
+  const auto pcm = decodeOggVorbis(stream.data(), stream.size());
+  ASSERT_TRUE(pcm.has_value());
+  EXPECT_EQ(pcm->channels, 2);
+  EXPECT_EQ(pcm->sampleRate, 44100);
+  const double seconds = static_cast<double>(pcm->frames()) / 44100.0;
+  EXPECT_NEAR(seconds, 49.57, 0.005);
+  // Around 128 kbit/s on average: a nominal rate steers a variable one.
+  const double kbits = static_cast<double>(stream.size()) * 8 / seconds / 1000;
+  EXPECT_GT(kbits, 80);
+  EXPECT_LT(kbits, 176);
+  size_t railHits = 0;
+  for (int16_t s : pcm->samples) railHits += s == 32767 || s == -32768;
+  EXPECT_EQ(railHits, 0u);
+}
+
+TEST(EmbeddedSounds, MusicStreamHasFiftyOnePagesAndANominal128kbits) {
+  const auto s = imageOf(MusicTrack);
+  size_t pages = 0, pos = 0;
+  while (pos + 27 <= s.size()) {
+    ASSERT_EQ(std::memcmp(s.data() + pos, "OggS", 4), 0) << "page " << pages;
+    const size_t segments = s[pos + 26];
+    size_t body = 0;
+    for (size_t i = 0; i < segments; ++i) body += s[pos + 27 + i];
+    if (pages == 0) {
+      // The identification header: packet type 1, "vorbis", version, channels, rate, then the bit rates.
+      const uint8_t* id = s.data() + pos + 27 + segments;
+      ASSERT_EQ(std::memcmp(id, "\x01vorbis", 7), 0);
+      int32_t nominal;
+      std::memcpy(&nominal, id + 20, 4);
+      EXPECT_EQ(nominal, 128000);
+    }
+    pos += 27 + segments + body;
+    ++pages;
+  }
+  EXPECT_EQ(pos, s.size());
+  EXPECT_EQ(pages, 51u);
+}
+
+TEST(EmbeddedSounds, OnlyTheEightSoundNumbersHaveImages) {
+  for (int id = -1; id <= 12; ++id) {
+    const bool known = (id >= 1 && id <= 7) || id == 10;
+    EXPECT_EQ(embeddedSound(id).size > 0, known) << "sound " << id;
+  }
+}
+
+TEST(OggStreams, DamagedStreamsGiveNothing) {
+  const auto whole = imageOf(MusicTrack);
+  ASSERT_FALSE(whole.empty());
+  struct Damage {
+    const char* what;
+    std::function<void(std::vector<uint8_t>&)> harm;
+  };
+  const Damage cases[] = {
+      {"cut in half", [](auto& v) { v.resize(v.size() / 2); }},
+      {"last bytes missing", [](auto& v) { v.resize(v.size() - 3); }},
+      {"only the headers' start", [](auto& v) { v.resize(200); }},
+      {"one byte changed in the middle", [](auto& v) { v[v.size() / 2] ^= 0x5A; }},
+      {"capture pattern broken", [](auto& v) { v[0] = 'X'; }},
+      {"trailing garbage", [](auto& v) { v.insert(v.end(), 500, 0x33); }},
+      {"garbage",
+       [](auto& v) {
+         std::mt19937 r(3);
+         for (auto& b : v) b = static_cast<uint8_t>(r());
+       }},
+      {"a RIFF/WAVE image instead", [](auto& v) { v = makeWave({false, 2, 44100, 16, 1000}); }},
+      {"empty", [](auto& v) { v.clear(); }},
+  };
+  for (const Damage& d : cases) {
+    auto stream = whole;
+    d.harm(stream);
+    EXPECT_FALSE(decodeOggVorbis(stream.data(), stream.size()).has_value()) << d.what;
+  }
+  EXPECT_FALSE(decodeOggVorbis(nullptr, 0).has_value());
+}
+
+// --- the mixer ---
+
+PcmSound ramp(int channels, int rate, size_t frames, int start = 0, int stepPerFrame = 1) {
+  PcmSound p;
+  p.channels = channels;
+  p.sampleRate = rate;
+  for (size_t f = 0; f < frames; ++f)
+    for (int c = 0; c < channels; ++c)
+      p.samples.push_back(static_cast<int16_t>(start + stepPerFrame * static_cast<int>(f) + (c ? 5000 : 0)));
+  return p;
+}
+
+PcmSound constant(int rate, size_t frames, int16_t value) {
+  PcmSound p;
+  p.channels = 1;
+  p.sampleRate = rate;
+  p.samples.assign(frames, value);
+  return p;
+}
+
+std::vector<int16_t> mixFrames(Mixer& m, size_t frames) {
+  std::vector<int16_t> out(frames * 2, 12345); // overwritten by mix
+  m.mix(out.data(), frames);
+  return out;
+}
+
+TEST(Mixer, PlaysMonoOnBothSidesAndStereoSideBySide) {
+  Mixer m;
+  m.setSound(1, ramp(1, MixRate, 100, 10));
+  m.setSound(2, ramp(2, MixRate, 100, -3000));
+  m.play(1);
+  auto out = mixFrames(m, 50);
+  for (size_t i = 0; i < 50; ++i) {
+    EXPECT_EQ(out[2 * i], 10 + static_cast<int>(i));
+    EXPECT_EQ(out[2 * i + 1], 10 + static_cast<int>(i));
+  }
+  m.halt(1);
+  m.play(2);
+  out = mixFrames(m, 50);
+  for (size_t i = 0; i < 50; ++i) {
+    EXPECT_EQ(out[2 * i], -3000 + static_cast<int>(i));
+    EXPECT_EQ(out[2 * i + 1], 2000 + static_cast<int>(i));
+  }
+}
+
+TEST(Mixer, PlayingAgainRestartsFromTheBeginning) {
+  Mixer m;
+  m.setSound(5, ramp(1, MixRate, 1000, 100));
+  m.play(5);
+  mixFrames(m, 300);
+  EXPECT_NEAR(m.position(5), 300, 1e-9);
+  m.play(5);
+  EXPECT_EQ(m.position(5), 0.0);
+  const auto out = mixFrames(m, 10);
+  for (size_t i = 0; i < 10; ++i) EXPECT_EQ(out[2 * i], 100 + static_cast<int>(i));
+}
+
+TEST(Mixer, HaltStopsAndRewinds) {
+  Mixer m;
+  m.setSound(10, ramp(1, MixRate, 1000, 100));
+  m.play(10);
+  mixFrames(m, 200);
+  m.halt(10);
+  EXPECT_FALSE(m.isPlaying(10));
+  EXPECT_EQ(m.position(10), 0.0);
+  for (int16_t s : mixFrames(m, 100)) EXPECT_EQ(s, 0);
+  m.play(10);
+  EXPECT_EQ(mixFrames(m, 1)[0], 100);
+}
+
+TEST(Mixer, VolumeIsAGainOfOneHundredth) {
+  const struct {
+    int volume;
+    double gain;
+  } cases[] = {{100, 1.0}, {65, 0.65}, {60, 0.6}, {40, 0.4}, {35, 0.35}, {4, 0.04}, {3, 0.03}, {0, 0.0}, {150, 1.0}, {-5, 0.0}};
+  for (const auto& c : cases) {
+    Mixer m;
+    m.setSound(3, constant(MixRate, 100, 20000));
+    m.setVolume(3, c.volume);
+    m.play(3);
+    const auto out = mixFrames(m, 10);
+    EXPECT_NEAR(out[0], 20000 * c.gain, 1.0) << "volume " << c.volume;
+    EXPECT_NEAR(out[1], 20000 * c.gain, 1.0) << "volume " << c.volume;
+    // 20 log10(v/100) dB, read back from the output.
+    if (c.volume > 0 && c.volume <= 100) {
+      EXPECT_NEAR(20 * std::log10(out[0] / 20000.0), 20 * std::log10(c.volume / 100.0), 0.05);
+    }
+  }
+}
+
+TEST(Mixer, TheVolumeStaysUntilSetAgainAndOutlivesReplays) {
+  Mixer m;
+  m.setSound(4, constant(MixRate, 100, 10000));
+  m.setVolume(4, 40);
+  m.play(4);
+  mixFrames(m, 5);
+  m.play(4);
+  EXPECT_NEAR(mixFrames(m, 1)[0], 4000, 1);
+}
+
+TEST(Mixer, SoundsPlayingTogetherAdd) {
+  Mixer m;
+  m.setSound(1, constant(MixRate, 100, 1000));
+  m.setSound(2, constant(MixRate, 40, 2000));
+  m.setVolume(2, 50);
+  m.play(1);
+  m.play(2);
+  const auto out = mixFrames(m, 100);
+  EXPECT_EQ(out[0], 2000);
+  EXPECT_EQ(out[2 * 39], 2000);
+  EXPECT_EQ(out[2 * 40], 1000); // the short one has ended
+  EXPECT_FALSE(m.isPlaying(2));
+  EXPECT_TRUE(m.isPlaying(1));
+}
+
+TEST(Mixer, LoudSumsSaturateInsteadOfWrapping) {
+  Mixer m;
+  m.setSound(1, constant(MixRate, 10, 30000));
+  m.setSound(2, constant(MixRate, 10, 30000));
+  m.setSound(3, constant(MixRate, 10, -30000));
+  m.setSound(4, constant(MixRate, 10, -30000));
+  m.play(1);
+  m.play(2);
+  EXPECT_EQ(mixFrames(m, 1)[0], 32767);
+  m.halt(1);
+  m.halt(2);
+  m.play(3);
+  m.play(4);
+  EXPECT_EQ(mixFrames(m, 1)[0], -32768);
+}
+
+TEST(Mixer, ASoundAtThirtyTwoKilohertzIsResampledToItsOwnLength) {
+  // The fanfare's length: 272200 frames at 32000 Hz, 8.51 seconds.
+  Mixer m;
+  m.setSound(1, ramp(1, 32000, 272200, -20000, 0));
+  m.play(1);
+  size_t sounding = 0, mixed = 0;
+  while (m.isPlaying(1)) {
+    for (int16_t s : mixFrames(m, 4410)) sounding += s != 0;
+    mixed += 4410;
+    ASSERT_LT(mixed, 10u * MixRate);
+  }
+  EXPECT_NEAR(static_cast<double>(sounding) / 2 / MixRate, 8.51, 0.005);
+
+  // The fanfare itself sounds for its 8.51 seconds at the device rate.
+  const auto fanfare = imageOf(SoundLevelComplete);
+  auto pcm = parseWave(fanfare.data(), fanfare.size());
+  ASSERT_TRUE(pcm.has_value());
+  ASSERT_EQ(pcm->sampleRate, 32000);
+  Mixer f;
+  f.setSound(SoundLevelComplete, std::move(*pcm));
+  f.play(SoundLevelComplete);
+  size_t played = 0;
+  for (; f.isPlaying(SoundLevelComplete) && played < 10u * MixRate; played += 100) mixFrames(f, 100);
+  EXPECT_NEAR(static_cast<double>(played) / MixRate, 8.51, 0.005);
+
+  // The waveform is stretched, not cut: a ramp comes out at 32000/44100 of its slope.
+  Mixer r;
+  r.setSound(1, ramp(1, 32000, 3200, 0, 10));
+  r.play(1);
+  const auto out = mixFrames(r, 4500);
+  for (size_t k = 0; k < 4400; k += 97) EXPECT_NEAR(out[2 * k], 10.0 * k * 32000 / 44100, 1.0) << "frame " << k;
+  size_t nonzero = 0;
+  for (size_t k = 1; k < 4500; ++k) nonzero += out[2 * k] != 0;
+  EXPECT_NEAR(static_cast<double>(nonzero), 3200.0 * 44100 / 32000, 2.0);
+}
+
+TEST(Mixer, MixingInOneCallOrInSmallPiecesGivesTheSameSignal) {
+  auto setUp = [](Mixer& m) {
+    m.setSound(1, ramp(2, 32000, 2500, -7000, 3));
+    m.setSound(2, ramp(1, 44100, 1800, 500, -2));
+    m.setVolume(2, 65);
+    m.play(1);
+    m.play(2);
+  };
+  Mixer whole, pieces;
+  setUp(whole);
+  setUp(pieces);
+  const auto a = mixFrames(whole, 4000);
+  std::vector<int16_t> b;
+  for (size_t done = 0; done < 4000; done += 7) {
+    const auto part = mixFrames(pieces, std::min<size_t>(7, 4000 - done));
+    b.insert(b.end(), part.begin(), part.end());
+  }
+  EXPECT_EQ(a, b);
+}
+
+TEST(Mixer, AnAbsentSoundPlaysNothing) {
+  Mixer m;
+  m.setSound(6, PcmSound{});
+  m.setVolume(6, 50);
+  m.play(6);
+  m.play(9); // never loaded
+  EXPECT_FALSE(m.hasSound(6));
+  EXPECT_FALSE(m.isPlaying(6));
+  EXPECT_FALSE(m.isPlaying(9));
+  for (int16_t s : mixFrames(m, 64)) EXPECT_EQ(s, 0);
+}
+
+// --- through the runtime, as the game loads and plays them ---
+
+TEST(RuntimeSounds, TheGameLoadsAllEightSounds) {
+  testing::HeadlessGame g;
+  loadSounds(g.rt);
+  for (int id : {1, 2, 3, 4, 5, 6, 7, 10}) EXPECT_TRUE(g.rt.mixer().hasSound(id)) << "sound " << id;
+  EXPECT_EQ(g.rt.mixer().sound(10)->channels, 2);
+  g.rt.setSoundVolume(SoundStep, 3);
+  g.rt.playSound(SoundStep);
+  EXPECT_TRUE(g.rt.mixer().isPlaying(SoundStep));
+  g.rt.haltSound(SoundStep);
+  EXPECT_FALSE(g.rt.mixer().isPlaying(SoundStep));
+}
+
+TEST(RuntimeSounds, ADamagedImageLeavesItsSoundAbsent) {
+  testing::HeadlessGame g;
+  auto wave = makeWave({false, 2, 44100, 16, 500});
+  g.rt.loadSoundFromMemory(3, wave.data(), wave.size());
+  ASSERT_TRUE(g.rt.mixer().hasSound(3));
+  wave.resize(wave.size() / 2);
+  g.rt.loadSoundFromMemory(3, wave.data(), wave.size()); // replaces the good one
+  const std::vector<uint8_t> junk(4000, 0x41);
+  g.rt.loadSoundFromMemorySized(10, junk.data(), junk.size());
+  for (int id : {3, 10}) {
+    g.rt.setSoundVolume(id, 60);
+    g.rt.playSound(id);
+    EXPECT_FALSE(g.rt.mixer().hasSound(id));
+    EXPECT_FALSE(g.rt.mixer().isPlaying(id));
+    g.rt.haltSound(id);
+  }
+}
+
+} // namespace
+} // namespace zel
