@@ -115,23 +115,40 @@ double faceIntent(int x, int y, const FaceRelief& relief) {
   return v;
 }
 
-// Splits `pixels` over the levels first..last by their weights, the largest remainders rounded up.
+// Splits `pixels` over the levels by their weights, the largest remainders rounded up, every level
+// at least once and none as often as one percent of the tile (the palette alone reaches that).
 void spreadOver(std::vector<int>& tones, const std::vector<int>& levels, const std::vector<double>& weights, int pixels) {
-  const double total = std::accumulate(weights.begin(), weights.end(), 0.0);
-  std::vector<int> counts(levels.size());
-  std::vector<std::pair<double, size_t>> remainders;
-  int handed = 0;
-  for (size_t i = 0; i < levels.size(); ++i) {
-    const double share = pixels * weights[i] / total;
-    counts[i] = std::max(1, static_cast<int>(std::floor(share)));
-    handed += counts[i];
-    remainders.push_back({share - std::floor(share), i});
+  constexpr int MostOffPalette = 24;
+  std::vector<int> counts(levels.size(), 0);
+  std::vector<bool> full(levels.size(), false);
+  while (true) {
+    int left = pixels;
+    double total = 0;
+    for (size_t i = 0; i < levels.size(); ++i) {
+      if (full[i]) left -= MostOffPalette;
+      else total += weights[i];
+    }
+    std::vector<std::pair<double, size_t>> remainders;
+    int handed = 0;
+    for (size_t i = 0; i < levels.size(); ++i) {
+      if (full[i]) {
+        counts[i] = MostOffPalette;
+        continue;
+      }
+      const double share = left * weights[i] / total;
+      counts[i] = std::max(1, static_cast<int>(std::floor(share)));
+      handed += counts[i];
+      remainders.push_back({share - std::floor(share), i});
+    }
+    std::stable_sort(remainders.begin(), remainders.end(), [](auto& a, auto& b) { return a.first > b.first; });
+    for (size_t k = 0; handed < left; ++k, ++handed) ++counts[remainders[k % remainders.size()].second];
+    bool capped = false;
+    for (size_t i = 0; i < levels.size(); ++i)
+      if (!full[i] && counts[i] > MostOffPalette) full[i] = capped = true;
+    if (!capped) break;
   }
-  std::stable_sort(remainders.begin(), remainders.end(), [](auto& a, auto& b) { return a.first > b.first; });
-  for (size_t k = 0; handed < pixels; ++k, ++handed) ++counts[remainders[k % remainders.size()].second];
   for (size_t i = 0; i < levels.size(); ++i) tones.insert(tones.end(), static_cast<size_t>(counts[i]), levels[i]);
 }
-
 
 } // namespace
 
