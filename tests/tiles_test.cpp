@@ -358,5 +358,271 @@ TEST_F(BuiltTiles, WallFaceReadsAsRoughStoneLitFromTheUpperLeft) {
   }
 }
 
+// ---------------------------------------------------------------------------------------------
+// Crate tile.
+
+constexpr SpriteId Crate = 3;
+
+bool braceByRule(int x, int y) { return std::abs(x - y) <= 5 || std::abs(x + y - 49) <= 5; }
+
+const std::set<std::pair<int, int>>& crateCut() {
+  static const auto cut = cutSet({{0, 0, 3}, {1, 0, 2}, {2, 0, 1}, {3, 0, 0}, {49, 0, 3}, {48, 0, 2}, {47, 0, 1},
+                                  {46, 0, 0}, {0, 46, 49}, {1, 48, 49}, {2, 49, 49}, {49, 46, 49}, {48, 48, 49},
+                                  {47, 49, 49}});
+  return cut;
+}
+
+TEST_F(BuiltTiles, CrateSilhouetteAndMirror) {
+  ASSERT_EQ(crateCut().size(), 34u);
+  expectTransparentExactly(rt(), Crate, crateCut());
+  EXPECT_EQ(countOpaque(Crate), 2466);
+  // The lower half mirrors the upper half, but for a few pixels of the outer right column.
+  for (int y = 0; y < 50; ++y)
+    for (int x = 0; x < 49; ++x) EXPECT_EQ(rt().spritePixel(Crate, x, y), rt().spritePixel(Crate, x, 49 - y)) << x << "," << y;
+  int differing = 0;
+  for (int y = 0; y < 25; ++y) {
+    const Rgb a = rgb(Crate, 49, y), b = rgb(Crate, 49, 49 - y);
+    if (a.r == b.r && a.g == b.g && a.b == b.b) continue;
+    ++differing;
+    const int channels = (a.r != b.r) + (a.g != b.g) + (a.b != b.b);
+    EXPECT_EQ(channels, 1) << "row " << y;
+    EXPECT_LE(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 16) << "row " << y;
+  }
+  EXPECT_EQ(differing, 10);
+}
+
+TEST_F(BuiltTiles, CrateBraceRuleMarksExactlyThePalePixels) {
+  for (int y = 7; y <= 42; ++y)
+    for (int x = 6; x <= 43; ++x) EXPECT_EQ(rgb(Crate, x, y).b >= 110, braceByRule(x, y)) << x << "," << y;
+  // Row 25 and column 25 cross the brace at its centre: fields either side, edges at 19 and 30.
+  for (int i = 7; i <= 42; ++i) {
+    EXPECT_EQ(rgb(Crate, i, 25).b >= 110, i >= 19 && i <= 30) << "row 25 at " << i;
+    EXPECT_EQ(rgb(Crate, 25, i).b >= 110, i >= 19 && i <= 30) << "column 25 at " << i;
+  }
+}
+
+TEST_F(BuiltTiles, CrateNamedColours) {
+  struct Named {
+    int x, y;
+    Rgb c;
+  };
+  const std::vector<Named> named = {
+      // cut rims
+      {4, 0, {89, 52, 23}}, {3, 1, {163, 73, 19}}, {2, 2, {166, 70, 18}}, {1, 3, {166, 75, 20}}, {0, 4, {76, 43, 20}},
+      {45, 0, {113, 58, 24}}, {46, 1, {138, 40, 2}}, {47, 1, {123, 66, 27}}, {48, 2, {137, 74, 32}}, {49, 3, {63, 29, 2}},
+      // rivets, top and (mirrored) bottom
+      {3, 3, {168, 210, 232}}, {4, 3, {141, 132, 131}}, {3, 4, {117, 107, 105}}, {4, 4, {122, 77, 60}},
+      {47, 3, {163, 204, 220}}, {46, 3, {153, 160, 164}}, {47, 4, {118, 102, 98}}, {46, 4, {123, 93, 79}},
+      {3, 46, {168, 210, 232}}, {4, 45, {122, 77, 60}}, {46, 46, {153, 160, 164}},
+      // rivet halos
+      {3, 2, {163, 100, 71}}, {4, 2, {168, 97, 57}}, {2, 3, {151, 82, 50}}, {2, 4, {157, 83, 39}}, {46, 2, {187, 125, 81}},
+      {48, 4, {172, 84, 31}},
+      // end-board ends
+      {5, 0, {129, 64, 24}}, {44, 0, {132, 56, 19}}, {5, 1, {190, 109, 55}}, {6, 1, {169, 92, 43}}, {44, 1, {190, 110, 56}},
+      {43, 1, {154, 75, 32}}, {45, 1, {175, 90, 42}}, {5, 2, {99, 11, 0}}, {44, 2, {93, 10, 0}}, {44, 47, {93, 10, 0}},
+      {12, 5, {146, 62, 11}}, {37, 5, {148, 65, 13}},
+      // where the side boards meet the end boards
+      {0, 6, {122, 40, 5}}, {1, 6, {148, 61, 20}}, {2, 6, {132, 45, 1}}, {3, 6, {146, 57, 4}}, {4, 6, {166, 75, 14}},
+      {45, 6, {177, 103, 54}}, {46, 6, {150, 58, 1}}, {47, 6, {141, 55, 6}}, {48, 6, {128, 41, 0}}, {49, 6, {152, 70, 26}},
+      {0, 7, {123, 42, 7}}, {49, 7, {140, 57, 16}}, {0, 42, {123, 42, 7}},
+      // lip highlight, field anchors, shadow apex and the darkest side-field shadow
+      {26, 6, {228, 170, 102}}, {25, 6, {227, 168, 100}}, {13, 6, {208, 147, 76}}, {36, 6, {214, 150, 78}},
+      {25, 43, {227, 168, 100}}, {6, 6, {202, 197, 190}},
+      {24, 7, {208, 145, 83}}, {25, 7, {211, 148, 85}}, {24, 18, {196, 127, 62}}, {25, 18, {196, 129, 61}},
+      {11, 17, {186, 115, 41}}, {6, 24, {178, 119, 61}}, {43, 24, {179, 118, 60}},
+  };
+  for (const Named& n : named) {
+    const Rgb c = rgb(Crate, n.x, n.y);
+    EXPECT_TRUE(c.r == n.c.r && c.g == n.c.g && c.b == n.c.b)
+        << n.x << "," << n.y << " is " << c.r << "," << c.g << "," << c.b << " not " << n.c.r << "," << n.c.g << "," << n.c.b;
+  }
+  // The darkest pixel of the tile is the top-right cut's end, by the sum of its channels.
+  int darkest = 1000;
+  for (int y = 0; y < 50; ++y)
+    for (int x = 0; x < 50; ++x)
+      if (opaque(Crate, x, y)) darkest = std::min(darkest, rgb(Crate, x, y).r + rgb(Crate, x, y).g + rgb(Crate, x, y).b);
+  EXPECT_EQ(darkest, 63 + 29 + 2);
+}
+
+TEST_F(BuiltTiles, CrateBoardsAreFlatStripes) {
+  // End boards: rows 0 to 4 within two levels per channel over x 8 to 41, at the stated stripes.
+  const std::array<Rgb, 5> stripes = {{{155, 77, 32}, {135, 57, 19}, {106, 22, 0}, {121, 38, 2}, {120, 33, 0}}};
+  for (int row = 0; row < 5; ++row)
+    for (int x = 8; x <= 41; ++x) {
+      const Rgb c = rgb(Crate, x, row);
+      EXPECT_LE(std::abs(c.r - stripes[row].r), 2) << x << "," << row;
+      EXPECT_LE(std::abs(c.g - stripes[row].g), 2) << x << "," << row;
+      EXPECT_LE(std::abs(c.b - stripes[row].b), 2) << x << "," << row;
+    }
+  // Side boards: each column within four levels over rows 11 to 38, darker outwards, and the
+  // right board lighter than the left.
+  const std::array<Rgb, 5> left = {{{110, 29, 0}, {122, 39, 2}, {132, 46, 4}, {139, 51, 4}, {156, 68, 15}}};
+  const std::array<Rgb, 5> right = {{{122, 38, 2}, {133, 47, 5}, {138, 52, 6}, {144, 55, 5}, {168, 86, 31}}};
+  for (int i = 0; i < 5; ++i)
+    for (int y = 11; y <= 38; ++y) {
+      const Rgb l = rgb(Crate, i, y), r = rgb(Crate, 49 - i, y);
+      EXPECT_LE(std::abs(l.r - left[i].r) + std::abs(l.g - left[i].g), 8) << "left column " << i << " row " << y;
+      EXPECT_LE(std::abs(r.r - right[i].r) + std::abs(r.g - right[i].g), 8) << "right column " << 49 - i << " row " << y;
+      if (i < 4) {
+        EXPECT_LT(rgb(Crate, i, y).r, rgb(Crate, i + 1, y).r);
+      }
+      EXPECT_GT(r.r + r.g + r.b, l.r + l.g + l.b);
+    }
+}
+
+TEST_F(BuiltTiles, CrateColoursStayOffTheGreenRampSeam) {
+  std::set<Colour> colours;
+  int lowest = 255, highest = 0;
+  for (int y = 0; y < 50; ++y)
+    for (int x = 0; x < 50; ++x) {
+      if (!opaque(Crate, x, y)) continue;
+      const int g = lumaGrey(rt().spritePixel(Crate, x, y));
+      EXPECT_FALSE(g >= 116 && g <= 118) << x << "," << y << " grey " << g;
+      lowest = std::min(lowest, g);
+      highest = std::max(highest, g);
+      colours.insert(rt().spritePixel(Crate, x, y));
+    }
+  EXPECT_EQ(lowest, 33);
+  EXPECT_EQ(highest, 199);
+}
+
+TEST_F(BuiltTiles, CrateStatistics) {
+  std::map<Colour, int> counts;
+  for (int y = 0; y < 50; ++y)
+    for (int x = 0; x < 50; ++x)
+      if (opaque(Crate, x, y)) ++counts[rt().spritePixel(Crate, x, y)];
+  // The commonest colours: the brace body and the end-board stripes, roughly as often as stated.
+  struct Common {
+    Rgb c;
+    int pixels, tolerance;
+  };
+  for (const Common& c : std::vector<Common>{{{189, 163, 146}, 114, 30}, {{121, 38, 2}, 76, 4}, {{106, 22, 0}, 68, 0},
+                                             {{135, 57, 19}, 66, 0}, {{120, 33, 0}, 40, 0}, {{155, 77, 32}, 26, 0},
+                                             {{121, 32, 0}, 26, 0}}) {
+    const Colour packed = packColour(c.c.r, c.c.g, c.c.b);
+    EXPECT_NEAR(counts.count(packed) ? counts[packed] : 0, c.pixels, c.tolerance) << c.c.r << "," << c.c.g << "," << c.c.b;
+  }
+  // Many distinct colours, most of them in gradients.
+  EXPECT_GE(counts.size(), 300u);
+
+  // The top and bottom fields are about 20 levels lighter than the left and right fields.
+  double endFields = 0, sideFields = 0;
+  int ends = 0, sides = 0;
+  for (int y = 7; y <= 42; ++y)
+    for (int x = 6; x <= 43; ++x) {
+      if (braceByRule(x, y)) continue;
+      const Rgb c = rgb(Crate, x, y);
+      const bool endField = (y < x && y < 49 - x) || (y > x && y > 49 - x);
+      (endField ? endFields : sideFields) += c.r;
+      ++(endField ? ends : sides);
+    }
+  EXPECT_EQ(ends + sides, 676);
+  EXPECT_NEAR(endFields / ends - sideFields / sides, 20, 6);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Crate-on-target tile.
+
+constexpr SpriteId CrateOnTarget = 25;
+
+TEST(GreenRamp, MapsCrateColoursByTheirGrey) {
+  struct Case {
+    Rgb in;
+    Rgb out;
+  };
+  const std::vector<Case> cases = {
+      {{189, 163, 146}, {0, 177, 28}}, {{189, 162, 145}, {0, 177, 28}}, {{93, 10, 0}, {0, 36, 0}},
+      {{106, 22, 0}, {0, 48, 0}},      {{168, 210, 232}, {0, 208, 45}}, {{163, 204, 220}, {0, 202, 42}},
+      {{121, 38, 2}, {0, 63, 0}},      {{135, 57, 19}, {0, 82, 0}},     {{155, 77, 32}, {0, 103, 0}},
+      {{186, 124, 65}, {0, 144, 9}},   {{206, 143, 81}, {0, 163, 20}},  {{190, 109, 55}, {0, 136, 5}},
+      // grey 115, 119 and 125, either side of the seam
+      {{115, 115, 115}, {0, 125, 0}},  {{119, 119, 119}, {0, 128, 0}},  {{125, 125, 125}, {0, 134, 3}},
+  };
+  for (const Case& c : cases) {
+    const Colour g = greenRamp(packColour(c.in.r, c.in.g, c.in.b));
+    EXPECT_EQ(g, packColour(c.out.r, c.out.g, c.out.b))
+        << c.in.r << "," << c.in.g << "," << c.in.b << " gives " << colourRed(g) << "," << colourGreen(g) << "," << colourBlue(g);
+  }
+  EXPECT_EQ(lumaGrey(packColour(189, 163, 146)), 168);
+  // Neither green nor blue falls as the grey rises over the crate's levels.
+  for (int grey = 34; grey <= 199; ++grey) {
+    if (grey >= 116 && grey <= 119) continue;
+    const Colour lower = greenRamp(packColour(grey - 1, grey - 1, grey - 1)), upper = greenRamp(packColour(grey, grey, grey));
+    EXPECT_GE(colourGreen(upper), colourGreen(lower)) << grey;
+    EXPECT_GE(colourBlue(upper), colourBlue(lower)) << grey;
+  }
+}
+
+TEST_F(BuiltTiles, CrateOnTargetIsTheCrateInGreens) {
+  expectTransparentExactly(rt(), CrateOnTarget, crateCut());
+  int lowest = 255, highest = 0, blueMost = 0;
+  std::set<Colour> colours;
+  for (int y = 0; y < 50; ++y)
+    for (int x = 0; x < 50; ++x) {
+      if (!opaque(Crate, x, y)) continue;
+      const Colour c = rt().spritePixel(CrateOnTarget, x, y);
+      EXPECT_EQ(c, greenRamp(rt().spritePixel(Crate, x, y))) << x << "," << y;
+      EXPECT_EQ(colourRed(c), 0);
+      EXPECT_EQ(colourBlue(c) == 0, colourGreen(c) <= 128) << x << "," << y;
+      lowest = std::min(lowest, colourGreen(c));
+      highest = std::max(highest, colourGreen(c));
+      blueMost = std::max(blueMost, colourBlue(c));
+      colours.insert(c);
+    }
+  EXPECT_EQ(lowest, 36);
+  EXPECT_EQ(highest, 208);
+  EXPECT_EQ(blueMost, 45);
+  // Telling pixels.
+  struct Named {
+    int x, y;
+    Rgb c;
+  };
+  for (const Named& n : std::vector<Named>{{44, 2, {0, 36, 0}},  {44, 47, {0, 36, 0}},  {3, 3, {0, 208, 45}},
+                                           {3, 46, {0, 208, 45}}, {47, 3, {0, 202, 42}}, {47, 46, {0, 202, 42}},
+                                           {4, 3, {0, 143, 9}},  {46, 3, {0, 167, 22}},  {46, 2, {0, 147, 11}},
+                                           {46, 47, {0, 147, 11}}, {5, 1, {0, 136, 5}},  {44, 48, {0, 136, 5}}}) {
+    const Rgb c = rgb(CrateOnTarget, n.x, n.y);
+    EXPECT_TRUE(c.r == n.c.r && c.g == n.c.g && c.b == n.c.b) << n.x << "," << n.y << " is " << c.g << "," << c.b;
+  }
+}
+
+TEST_F(BuiltTiles, CrateOnTargetRegionsReadAsStated) {
+  // Region by region, the greens and blues that each part of the crate turns into.
+  struct Region {
+    const char* name;
+    bool (*in)(int, int);
+    int greenLow, greenHigh, blueLow, blueHigh;
+  };
+  auto lipRing = [](int x, int y) { return (y == 6 || y == 43) ? x >= 5 && x <= 44 : (x == 5 || x == 44) && y >= 7 && y <= 42; };
+  static bool (*lip)(int, int) = +lipRing;
+  const std::vector<Region> regions = {
+      {"side boards", [](int x, int y) { return (x <= 4 || x >= 45) && y >= 6 && y <= 43; }, 52, 128, 0, 0},
+      {"lip", lip, 134, 206, 3, 44},
+      {"brace", [](int x, int y) { return x >= 6 && x <= 43 && y >= 7 && y <= 42 && braceByRule(x, y); }, 165, 187, 21, 34},
+      {"top and bottom fields",
+       [](int x, int y) {
+         return x >= 6 && x <= 43 && y >= 7 && y <= 42 && !braceByRule(x, y) && ((y < x && y < 49 - x) || (y > x && y > 49 - x));
+       },
+       149, 168, 12, 23},
+      {"left and right fields",
+       [](int x, int y) {
+         return x >= 6 && x <= 43 && y >= 7 && y <= 42 && !braceByRule(x, y) && !((y < x && y < 49 - x) || (y > x && y > 49 - x));
+       },
+       136, 148, 5, 11},
+  };
+  for (const Region& r : regions) {
+    int n = 0;
+    for (int y = 0; y < 50; ++y)
+      for (int x = 0; x < 50; ++x) {
+        if (!r.in(x, y) || !opaque(CrateOnTarget, x, y)) continue;
+        ++n;
+        const Rgb c = rgb(CrateOnTarget, x, y);
+        EXPECT_TRUE(c.g >= r.greenLow && c.g <= r.greenHigh && c.b >= r.blueLow && c.b <= r.blueHigh)
+            << r.name << " at " << x << "," << y << ": " << c.g << "," << c.b;
+      }
+    EXPECT_GT(n, 100) << r.name;
+  }
+}
+
 } // namespace
 } // namespace zel

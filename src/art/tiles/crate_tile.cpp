@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "art/tiles/crate_tile_data.h"
 #include "art/tiles/tile_pictures.h"
@@ -22,7 +25,8 @@ Rgb shade(Rgb c, int red, int green, int blue) { return {c.r + red, c.g + green,
 // A small wobble that keeps the pixel within a level of its colour.
 Rgb wobble(Rgb c, int x, int y, uint64_t salt) {
   const uint64_t h = pixelHash(x, y, salt);
-  return shade(c, static_cast<int>(h % 3) - 1, static_cast<int>((h / 3) % 3) - 1, static_cast<int>((h / 9) % 3) - 1);
+  const Rgb w = shade(c, static_cast<int>(h % 3) - 1, static_cast<int>((h / 3) % 3) - 1, static_cast<int>((h / 9) % 3) - 1);
+  return {std::clamp(w.r, 0, 255), std::clamp(w.g, 0, 255), std::clamp(w.b, 0, 255)};
 }
 
 // Side boards lighten by a few levels from the middle rows towards the ends.
@@ -45,7 +49,8 @@ Rgb sideBoard(int x, int y) {
   }
   const Rgb base = (left ? LeftSideColumns : RightSideColumns)[static_cast<size_t>(fromEdge)];
   const int lift = sideBoardLift(y);
-  return {base.r + lift, base.g + lift, base.b + (lift > 1 ? 1 : 0)};
+  const Rgb c = {base.r + lift, base.g + lift, base.b + (lift > 1 ? 1 : 0)};
+  return lift == 0 || lift == 1 ? wobble(c, x, y, 26) : c;
 }
 
 Rgb endBoard(int x, int y) {
@@ -86,17 +91,37 @@ double distance(double x0, double y0, double x1, double y1) {
   return std::sqrt((x1 - x0) * (x1 - x0) + (y1 - y0) * (y1 - y0));
 }
 
-Rgb braceBody(int x, int y) {
+Rgb braceBody(int x, int y) { // the shading is dealt out afterwards, see dealBraceBody
   if (y <= 9 && x == 6) return BraceBodyByLeftLip;
   if (y <= 9 && x == 43) return BraceBodyByRightLip;
-  int total = 0;
-  for (int w : BraceBodyWeights) total += w;
-  int pick = static_cast<int>(pixelHash(x, y, 24) % static_cast<uint64_t>(total));
-  for (size_t i = 0; i < BraceBodyColours.size(); ++i) {
-    if (pick < BraceBodyWeights[i]) return BraceBodyColours[i];
-    pick -= BraceBodyWeights[i];
-  }
   return BraceBodyColours[0];
+}
+
+bool dealtBraceBody(int x, int y) { // upper half
+  if (x < 6 || x > 43 || y < 7 || y > 24 || ((x == 6 || x == 43) && y <= 9)) return false;
+  return std::min(std::abs(x - y), std::abs(x + y - 49)) <= 3;
+}
+
+// The brace body's faint shading: its commonest colours as often as they are meant to be (half of
+// it in the upper half, which the lower mirrors), the rest in rarer near shades, in shuffled places.
+void dealBraceBody(TilePicture& picture) {
+  std::vector<std::pair<int, int>> places;
+  for (int y = 0; y < 25; ++y)
+    for (int x = 0; x < TileSize; ++x)
+      if (dealtBraceBody(x, y)) places.push_back({x, y});
+  TileRandom random(0xB0D7);
+  for (size_t i = places.size(); i > 1; --i) std::swap(places[i - 1], places[static_cast<size_t>(random.next() % i)]);
+  size_t next = 0;
+  for (size_t c = 0; c < BraceBodyColours.size(); ++c)
+    for (int n = 0; n < BraceBodyPixels[c] / 2 && next < places.size(); ++n, ++next) {
+      picture.set(places[next].first, places[next].second, pack(BraceBodyColours[c]));
+      picture.set(places[next].first, 49 - places[next].second, pack(BraceBodyColours[c]));
+    }
+  for (size_t k = 0; next < places.size(); ++k, ++next) {
+    const Colour shade = pack(BraceBodyShades[k % BraceBodyShades.size()]);
+    picture.set(places[next].first, places[next].second, shade);
+    picture.set(places[next].first, 49 - places[next].second, shade);
+  }
 }
 
 Rgb panelInside(int x, int y) { // x 6-43, y 7-24
@@ -105,33 +130,38 @@ Rgb panelInside(int x, int y) { // x 6-43, y 7-24
   const Field field = fieldOf(x, y);
   if (offset <= 3) return braceBody(x, y);
   if (offset == 4) return wobble(BraceRim, x, y, 25);
-  if (offset == 5) return field == Field::Top ? BraceEdgeByEndField : BraceEdgeBySideField;
+  if (offset == 5) return wobble(field == Field::Top ? BraceEdgeByEndField : BraceEdgeBySideField, x, y, 27);
 
   if (field == Field::Top) {
     if (x == 24 && y == 18) return EndFieldShadowEnds;
     if (x == 25 && y == 18) return Rgb{196, 129, 61};
     if (alongMain == 7 || alongCross == 7) {
       const double middleness = std::min(1.0, 1.6 * (1.0 - std::abs(y - 12.5) / 5.5));
-      return mix(EndFieldShadowEnds, EndFieldShadowMiddle, middleness);
+      const Rgb c = mix(EndFieldShadowEnds, EndFieldShadowMiddle, middleness);
+      return middleness < 0.5 ? c : wobble(c, x, y, 28);
     }
-    if (offset == 6) return EndFieldShadowBlend;
+    if (offset == 6) return wobble(EndFieldShadowBlend, x, y, 29);
     if (y == 7 && x == 24) return Rgb{208, 145, 83};
     if (y == 7 && x == 25) return Rgb{211, 148, 85};
-    return mix(EndFieldBright, EndFieldFar, std::min(1.0, distance(x, y, 24.5, 7.0) / 8.5));
+    const double t = std::min(1.0, distance(x, y, 24.5, 7.0) / 8.5);
+    return t < 0.5 ? mix(EndFieldBright, EndFieldFar, t) : wobble(mix(EndFieldBright, EndFieldFar, t), x, y, 30);
   }
 
   const bool left = field == Field::Left;
   const bool nearApex = y >= 22; // the shadow steps one pixel out over the last rows
   const int shadowOffset = nearApex ? 7 : 6;
   if (offset == shadowOffset) {
-    if (nearApex) return SideFieldShadowNearApex;
+    if (nearApex) return wobble(SideFieldShadowNearApex, x, y, 31);
     const int fromLip = left ? x - 6 : 43 - x; // 0 .. 10 along the arm
-    return mix(SideFieldShadowAtLip, SideFieldShadowDeep, 1.0 - std::abs(fromLip - 5) / 5.0);
+    const Rgb c = mix(SideFieldShadowAtLip, SideFieldShadowDeep, 1.0 - std::abs(fromLip - 5) / 5.0);
+    return fromLip == 5 ? c : wobble(c, x, y, 32);
   }
   const double lipX = left ? 6.0 : 43.0;
   const double t = std::min(1.0, distance(x, y, lipX, 24.5) / 10.0);
-  if (left) return t >= 1.0 && x >= 15 ? LeftFieldApex : mix(LeftFieldDark, LeftFieldFar, t);
-  return t >= 1.0 && x <= 34 ? RightFieldApex : mix(RightFieldDark, RightFieldFar, t);
+  Rgb c;
+  if (left) c = t >= 1.0 && x >= 15 ? LeftFieldApex : mix(LeftFieldDark, LeftFieldFar, t);
+  else c = t >= 1.0 && x <= 34 ? RightFieldApex : mix(RightFieldDark, RightFieldFar, t);
+  return t < 0.5 ? c : wobble(c, x, y, 33);
 }
 
 Rgb lip(int x, int y) { // row 6, x 5-44, and columns 5 and 44 down to the middle
@@ -183,6 +213,7 @@ TilePicture makeCrateTile() {
       picture.set(x, y, colour);
       picture.set(x, 49 - y, colour);
     }
+  dealBraceBody(picture);
   // The outer right column is the one place where the lower half was not drawn as a mirror.
   constexpr int RightColumnRows[10] = {46, 45, 44, 43, 40, 39, 37, 36, 32, 30};
   constexpr int RightColumnDrift[10] = {9, 6, 4, 11, 3, 5, 2, 4, 3, 2};

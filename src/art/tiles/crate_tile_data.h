@@ -81,7 +81,12 @@ constexpr Rgb RightLipEnd = {192, 129, 70}, RightLipMiddle = {184, 122, 65};
 
 // The brace across an arm.
 constexpr std::array<Rgb, 6> BraceBodyColours = {{{189, 163, 146}, {189, 162, 145}, {188, 162, 144}, {189, 163, 145}, {190, 163, 146}, {188, 161, 144}}};
-constexpr std::array<int, 6> BraceBodyWeights = {114, 76, 70, 32, 30, 26};
+constexpr std::array<int, 6> BraceBodyPixels = {114, 76, 70, 32, 30, 26}; // over both halves
+// The rest of the body: near shades, none of them common.
+constexpr std::array<Rgb, 16> BraceBodyShades = {{{190, 164, 147}, {188, 163, 146}, {189, 164, 146}, {190, 162, 145},
+                                                  {188, 162, 145}, {189, 161, 144}, {190, 164, 146}, {188, 163, 145},
+                                                  {189, 164, 147}, {187, 162, 145}, {190, 163, 147}, {188, 161, 143},
+                                                  {189, 162, 146}, {191, 164, 147}, {187, 161, 144}, {190, 162, 146}}};
 constexpr Rgb BraceBodyByLeftLip = {191, 174, 163}, BraceBodyByRightLip = {190, 166, 152};
 constexpr Rgb BraceRim = {188, 166, 153};
 constexpr Rgb BraceEdgeBySideField = {189, 154, 127};
