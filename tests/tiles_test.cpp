@@ -624,5 +624,194 @@ TEST_F(BuiltTiles, CrateOnTargetRegionsReadAsStated) {
   }
 }
 
+// ---------------------------------------------------------------------------------------------
+// Target tile.
+
+constexpr SpriteId Target = 4;
+
+// The leaves' silhouette, row by row (rows 6 to 37), up to two runs of columns.
+bool inCloverTable(int x, int y) {
+  static const std::map<int, std::vector<std::pair<int, int>>> rows = {
+      {6, {{21, 24}}},  {7, {{20, 25}}},  {8, {{19, 26}}},  {9, {{15, 27}}},  {10, {{13, 27}, {32, 36}}},
+      {11, {{13, 27}, {30, 37}}}, {12, {{12, 27}, {29, 37}}}, {13, {{12, 27}, {29, 37}}}, {14, {{13, 37}}},
+      {15, {{13, 37}}}, {16, {{14, 38}}}, {17, {{15, 39}}}, {18, {{16, 40}}}, {19, {{12, 15}, {17, 40}}},
+      {20, {{10, 41}}}, {21, {{9, 40}}},  {22, {{9, 40}}},  {23, {{8, 39}}},  {24, {{9, 31}, {34, 36}}},
+      {25, {{9, 33}}},  {26, {{10, 34}}}, {27, {{11, 35}}}, {28, {{12, 36}}}, {29, {{12, 36}}}, {30, {{12, 37}}},
+      {31, {{12, 19}, {22, 37}}}, {32, {{12, 18}, {22, 36}}}, {33, {{14, 17}, {22, 36}}}, {34, {{23, 34}}},
+      {35, {{23, 30}}}, {36, {{24, 29}}}, {37, {{25, 27}}}};
+  auto row = rows.find(y);
+  if (row == rows.end()) return false;
+  return std::any_of(row->second.begin(), row->second.end(), [x](auto run) { return x >= run.first && x <= run.second; });
+}
+bool stemPixel(int x, int y) { return (x == 20 || x == 21) && y >= 31 && y <= 39; }
+
+TEST_F(BuiltTiles, TargetIsAnOpaqueGreyPlate) {
+  EXPECT_EQ(countOpaque(Target), 2500);
+  int darkest = 255, lightest = 0;
+  for (int y = 0; y < 50; ++y)
+    for (int x = 0; x < 50; ++x) {
+      const Rgb c = rgb(Target, x, y);
+      EXPECT_TRUE(c.r == c.g && c.g == c.b) << x << "," << y;
+      darkest = std::min(darkest, c.r);
+      lightest = std::max(lightest, c.r);
+    }
+  EXPECT_EQ(darkest, 5);
+  EXPECT_EQ(lightest, 255);
+}
+
+TEST_F(BuiltTiles, TargetNamedGreys) {
+  struct Named {
+    int x, y, v;
+  };
+  std::vector<Named> named = {
+      // corners, top highlights and half-tones
+      {0, 0, 6}, {1, 0, 13}, {0, 1, 14}, {49, 0, 6}, {48, 0, 14}, {49, 1, 65}, {0, 49, 5}, {0, 48, 15}, {1, 49, 18},
+      {49, 49, 5}, {48, 49, 18}, {49, 48, 37}, {2, 0, 189}, {0, 2, 176}, {47, 0, 192}, {49, 2, 169}, {1, 1, 255},
+      {48, 1, 255}, {2, 1, 227}, {1, 2, 229}, {47, 1, 226}, {48, 2, 229}, {3, 0, 229}, {46, 0, 228},
+      // side edges near the top corners
+      {0, 3, 217}, {0, 4, 213}, {0, 5, 210}, {0, 6, 208}, {0, 7, 205}, {49, 3, 206}, {49, 4, 209}, {49, 5, 208},
+      {49, 6, 208}, {49, 7, 207}, {0, 39, 205}, {0, 40, 207}, {0, 41, 209}, {0, 42, 206}, {49, 42, 200},
+      // the middle of the bottom rows
+      {24, 43, 202}, {24, 44, 217}, {24, 45, 209}, {24, 46, 145}, {24, 48, 137}, {24, 49, 114},
+      // the right column from row 43 down
+      {49, 43, 177}, {49, 44, 133}, {49, 45, 107}, {49, 46, 100}, {49, 47, 84},
+      // screws: centre of the bottom ones, darkest of the top-left one
+      {3, 41, 169}, {46, 41, 167}, {4, 4, 128}, {1, 41, 190},
+      // stem, its light pixels and its streak
+      {21, 31, 145}, {21, 32, 131}, {20, 31, 162}, {20, 32, 212}, {20, 33, 176}, {21, 33, 140}, {20, 39, 193},
+      {21, 39, 195}, {21, 30, 128}, {21, 29, 103}, {22, 29, 96}, {22, 28, 88},
+      // halo: brightest pixels, and beside the stem
+      {34, 25, 238}, {35, 25, 254}, {36, 25, 240}, {19, 33, 244}, {17, 34, 243}, {13, 34, 232}, {31, 35, 239},
+      {34, 35, 238}, {22, 36, 238}, {39, 15, 232}, {19, 34, 221}, {19, 38, 212}, {22, 35, 219}, {22, 38, 212},
+      // the darkest point of the dark rim
+      {9, 22, 33},
+  };
+  // The front rows' left ends.
+  const int front[7][6] = {{175, 223, 218, 187, 197, 215}, {113, 211, 221, 223, 220, 212}, {91, 138, 180, 192, 194, 197},
+                           {98, 111, 116, 134, 143, 145},   {86, 119, 125, 132, 141, 145},   {15, 126, 122, 128, 134, 139},
+                           {5, 18, 90, 107, 109, 114}};
+  for (int row = 0; row < 7; ++row)
+    for (int x = 0; x < 6; ++x) named.push_back({x, 43 + row, front[row][x]});
+  // The left screws.
+  const int topScrew[4][4] = {{187, 159, 162, 197}, {140, 156, 141, 161}, {143, 143, 128, 168}, {195, 155, 164, 206}};
+  const int bottomScrew[4][4] = {{204, 180, 185, 209}, {141, 125, 123, 161}, {122, 169, 139, 147}, {148, 98, 98, 172}};
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c) named.push_back({2 + c, 2 + r, topScrew[r][c]}), named.push_back({2 + c, 39 + r, bottomScrew[r][c]});
+  for (const Named& n : named) EXPECT_EQ(grey(Target, n.x, n.y), n.v) << n.x << "," << n.y;
+  EXPECT_TRUE(grey(Target, 24, 47) == 143 || grey(Target, 24, 47) == 144);
+  // Right screws mirror the left ones within 3 levels; the row under the top screws is light.
+  for (int y : {2, 3, 4, 5, 39, 40, 41, 42})
+    for (int x = 2; x <= 5; ++x) EXPECT_LE(std::abs(grey(Target, x, y) - grey(Target, 49 - x, y)), 3) << x << "," << y;
+  for (int x : {2, 3, 4, 5, 44, 45, 46, 47}) {
+    EXPECT_GE(grey(Target, x, 6), 214);
+    EXPECT_LE(grey(Target, x, 6), 218);
+  }
+}
+
+TEST_F(BuiltTiles, TargetCloverShape) {
+  // Dark pixels (below 150) around the clover are exactly its leaves, the stem aside.
+  std::set<std::pair<int, int>> leaves;
+  for (int y = 3; y <= 42; ++y)
+    for (int x = 6; x <= 43; ++x) {
+      if (stemPixel(x, y)) continue;
+      const bool dark = grey(Target, x, y) < 150;
+      EXPECT_EQ(dark, inCloverTable(x, y)) << x << "," << y;
+      if (dark) leaves.insert({x, y});
+    }
+  // The dark pixels keep within the clover's box; below the stem's end the plate is plain.
+  for (int y = 0; y < 50; ++y)
+    for (int x = 0; x < 50; ++x)
+      if (grey(Target, x, y) < 150 && !(x >= 8 && x <= 41 && y >= 6 && y <= 39)) {
+        EXPECT_TRUE(x <= 5 || x >= 44 || y >= 43) << "dark pixel off the clover at " << x << "," << y;
+      }
+  for (int x = 18; x <= 23; ++x) EXPECT_NEAR(grey(Target, x, 40), 205, 3) << x;
+  // A quarter turn maps the leaves onto themselves, outline pixels to within one pixel.
+  for (auto [x, y] : leaves) {
+    const int tx = 46 - y, ty = x - 3;
+    bool near = false;
+    for (int dy = -1; dy <= 1 && !near; ++dy)
+      for (int dx = -1; dx <= 1 && !near; ++dx) near = leaves.count({tx + dx, ty + dy}) == 1;
+    EXPECT_TRUE(near) << x << "," << y;
+  }
+}
+
+TEST_F(BuiltTiles, TargetCloverShading) {
+  auto leaf = [](int x, int y) { return inCloverTable(x, y); };
+  // Fill: from the third pixel in from the outline, 72 to 96, darker downwards.
+  double upper = 0, lower = 0;
+  int upperN = 0, lowerN = 0;
+  for (int y = 6; y <= 37; ++y)
+    for (int x = 8; x <= 41; ++x) {
+      bool deep = leaf(x, y);
+      for (int dy = -2; dy <= 2 && deep; ++dy)
+        for (int dx = -2; dx <= 2 && deep; ++dx) deep = leaf(x + dx, y + dy) && !stemPixel(x + dx, y + dy);
+      if (!deep) continue;
+      EXPECT_GE(grey(Target, x, y), 72) << x << "," << y;
+      EXPECT_LE(grey(Target, x, y), 96) << x << "," << y;
+      if (y <= 16) upper += grey(Target, x, y), ++upperN;
+      if (y >= 26) lower += grey(Target, x, y), ++lowerN;
+    }
+  EXPECT_GT(upper / upperN, lower / lowerN + 5);
+
+  // The dark rim: its listed pixels from 33 to 65.
+  for (const tiles::TilePoint& p : tiles::CloverDarkRim) {
+    EXPECT_GE(grey(Target, p.x, p.y), 33) << p.x << "," << p.y;
+    EXPECT_LE(grey(Target, p.x, p.y), 65) << p.x << "," << p.y;
+  }
+  // Halo: outside pixels touching the clover, but for the staircase half-tones, are lighter than
+  // the plate; the half-tones lie between plate and clover.
+  for (int y = 4; y <= 39; ++y)
+    for (int x = 6; x <= 43; ++x) {
+      if (leaf(x, y) || stemPixel(x, y) || (x == 20 && (y == 31 || y == 32))) continue;
+      bool touches = false;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) touches = touches || leaf(x + dx, y + dy);
+      if (!touches) continue;
+      const int sides = leaf(x - 1, y) + leaf(x + 1, y) + leaf(x, y - 1) + leaf(x, y + 1);
+      if (sides >= 2) {
+        EXPECT_GE(grey(Target, x, y), 150) << x << "," << y;
+        EXPECT_LE(grey(Target, x, y), 254) << x << "," << y;
+      } else {
+        EXPECT_GE(grey(Target, x, y), 215) << x << "," << y;
+        EXPECT_LE(grey(Target, x, y), 254) << x << "," << y;
+      }
+    }
+}
+
+TEST_F(BuiltTiles, TargetPlateStatistics) {
+  // The plate face: one grey per row within 3 levels, falling by about 0.195 a row.
+  double sx = 0, sy = 0, sxx = 0, sxy = 0;
+  int n = 0;
+  for (int y = 9; y <= 42; ++y)
+    for (int x = 1; x <= 48; ++x) {
+      if (x >= 6 && x <= 43 && y <= 40) continue; // the clover and its rings
+      if ((x <= 5 || x >= 44) && y >= 38) continue; // the bottom screws
+      const double v = grey(Target, x, y);
+      EXPECT_NEAR(v, 212.3 - 0.195 * y, 3.5) << x << "," << y;
+      sx += y, sy += v, sxx += y * y, sxy += y * v, ++n;
+    }
+  const double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+  EXPECT_NEAR(slope, -0.195, 0.06);
+
+  // Away from the clover the plate mirrors itself left to right within 2 levels, nearly everywhere.
+  int pairs = 0, close = 0;
+  for (int y = 0; y < 50; ++y)
+    for (int x = 0; x < 25; ++x) {
+      if (x >= 6 && y >= 3 && y <= 40) continue;
+      ++pairs;
+      close += std::abs(grey(Target, x, y) - grey(Target, 49 - x, y)) <= 2;
+    }
+  EXPECT_GE(close, 0.93 * pairs);
+
+  // The commonest greys are the plate face's.
+  std::map<int, int> greys;
+  for (int y = 0; y < 50; ++y)
+    for (int x = 0; x < 50; ++x) ++greys[grey(Target, x, y)];
+  int plateCommon = 0;
+  for (const auto& [v, count] : greys) plateCommon += count >= 25 && v >= 202 && v <= 213;
+  EXPECT_GE(plateCommon, 8);
+  EXPECT_GE(greys.size(), 150u);
+}
+
 } // namespace
 } // namespace zel

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 
 #include "art/tiles/target_tile_data.h"
@@ -96,6 +97,7 @@ TilePicture makeTargetTile() {
     }
     grey[y][49] = FrontRightColumn[static_cast<size_t>(row)];
   }
+  grey[49][48] = 18; // the bottom corners' curve is the same on both sides
   for (int y = 39; y <= 42; ++y) {
     grey[y][0] = LeftColumnLow[static_cast<size_t>(y - 39)];
     grey[y][49] = RightColumnLow[static_cast<size_t>(y - 39)];
@@ -118,7 +120,7 @@ TilePicture makeTargetTile() {
       if (!leaf(x, y)) continue;
       const int fill = static_cast<int>(103.4 - 0.93 * y + 0.5);
       const uint64_t h = pixelHash(x, y, 11);
-      int g = fill + static_cast<int>(h % 3) - 1;
+      int g = std::clamp(fill + static_cast<int>(h % 3) - 1, 72, 96);
       const int out = sidesOut(x, y);
       if (out == 1) g = fill + static_cast<int>(h % 9) - 2; // plain outline: near the fill
       else if (out == 2) g = 106 + static_cast<int>(h % 23);
@@ -153,6 +155,7 @@ TilePicture makeTargetTile() {
     grey[p.y][p.x] = p.grey;
     halo[p.y][p.x] = true;
   }
+  halo[31][20] = halo[32][20] = true; // the stem's light pixels are no part of the plate's ring
   for (int y = 1; y < TileSize - 1; ++y)
     for (int x = 1; x < TileSize - 1; ++x) {
       if (halo[y][x] || leaf(x, y) || stem(x, y)) continue;
