@@ -172,7 +172,7 @@ std::vector<int> wallToneList(const std::vector<double>& intendedTones) {
         levels.push_back(v);
         // The band above the face's ceiling is short of pixels meant for it; leaning its spare
         // pixels towards the face's light patches keeps the bright bevel lines from being lifted.
-        const double lean = (v >= 150 && v <= WallFaceCeiling) ? 1.8 : 1.0;
+        const double lean = (v >= 150 && v <= WallFaceCeiling) ? 3.5 : 1.0;
         weights.push_back(0.2 + lean * density[static_cast<size_t>(v)]);
       }
     }
