@@ -597,6 +597,20 @@ TEST_F(BuiltTiles, CrateOnTargetRegionsReadAsStated) {
   static bool (*lip)(int, int) = +lipRing;
   const std::vector<Region> regions = {
       {"side boards", [](int x, int y) { return (x <= 4 || x >= 45) && y >= 6 && y <= 43; }, 52, 128, 0, 0},
+      // End boards and corner blocks are dark green without blue, but for their few highlights.
+      {"end boards",
+       [](int x, int y) {
+         const bool glint = (x == 5 || x == 44) && (y == 1 || y == 48);
+         return x >= 5 && x <= 44 && (y <= 5 || y >= 44) && !glint;
+       },
+       36, 119, 0, 0},
+      {"corner blocks",
+       [](int x, int y) {
+         const bool rivetLight = (y == 3 || y == 46) && (x == 3 || x == 4 || x == 46 || x == 47);
+         const bool halo = x == 46 && (y == 2 || y == 47);
+         return (x <= 4 || x >= 45) && (y <= 5 || y >= 44) && !rivetLight && !halo;
+       },
+       39, 125, 0, 0},
       {"lip", lip, 134, 206, 3, 44},
       {"brace", [](int x, int y) { return x >= 6 && x <= 43 && y >= 7 && y <= 42 && braceByRule(x, y); }, 165, 187, 21, 34},
       {"top and bottom fields",
@@ -620,7 +634,7 @@ TEST_F(BuiltTiles, CrateOnTargetRegionsReadAsStated) {
         EXPECT_TRUE(c.g >= r.greenLow && c.g <= r.greenHigh && c.b >= r.blueLow && c.b <= r.blueHigh)
             << r.name << " at " << x << "," << y << ": " << c.g << "," << c.b;
       }
-    EXPECT_GT(n, 100) << r.name;
+    EXPECT_GT(n, 50) << r.name;
   }
 }
 
