@@ -257,7 +257,7 @@ TEST_F(BuiltTiles, WallBevelsKeepTheirLinesTones) {
   };
   // Light bevel: ribbed lines 1 to 4, dotted line 5, the smooth edge line 0.
   for (const LineCase& c : std::vector<LineCase>{{0, 0, 132, 6}, {1, 182, 133, 13}, {2, 204, 173, 7},
-                                                  {3, 201, 167, 7}, {4, 175, 145, 14}, {5, 201, 139, 7}}) {
+                                                  {3, 201, 167, 7}, {4, 175, 145, 8}, {5, 201, 139, 7}}) {
     const LineTones t = lightLine(rt(), c.line);
     if (c.line > 0) {
       EXPECT_NEAR(mean(t.on), c.on, c.tolerance) << "light line " << c.line << " ribs";

@@ -67,7 +67,7 @@ constexpr Rgb RightInnerNearEnd = {169, 92, 42};
 
 // The lip, row 6.
 constexpr std::array<Rgb, 6> LipCreamLeft = {{{202, 197, 190}, {202, 193, 183}, {201, 190, 179}, {201, 189, 177}, {201, 188, 175}, {201, 188, 175}}}; // x 6-11
-constexpr std::array<Rgb, 6> LipCreamRight = {{{201, 188, 175}, {201, 188, 175}, {201, 189, 177}, {201, 190, 178}, {202, 192, 181}, {199, 185, 170}}}; // x 38-43 ...
+constexpr std::array<Rgb, 6> LipCreamRight = {{{201, 188, 175}, {201, 188, 175}, {201, 189, 177}, {201, 190, 178}, {201, 191, 180}, {199, 185, 170}}}; // x 38-43
 constexpr Rgb LipCreamCorner = {199, 184, 168}; // x 44
 constexpr Rgb LipHighlightLeft = {208, 147, 76};  // x 13
 constexpr Rgb LipHighlightPeak = {228, 170, 102}; // x 26
