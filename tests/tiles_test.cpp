@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "art/builders.h"
-#include "art/tiles/target_tile_data.h"
 #include "art/tiles/tile_pictures.h"
 #include "test_support.h"
 
@@ -767,11 +766,27 @@ TEST_F(BuiltTiles, TargetCloverShading) {
     }
   EXPECT_GT(upper / upperN, lower / lowerN + 5);
 
-  // The dark rim: its listed pixels from 33 to 65.
-  for (const tiles::TilePoint& p : tiles::CloverDarkRim) {
-    EXPECT_GE(grey(Target, p.x, p.y), 33) << p.x << "," << p.y;
-    EXPECT_LE(grey(Target, p.x, p.y), 65) << p.x << "," << p.y;
-  }
+  // The dark rim, a broken line along the inside of the outline: its pixels from 33 to 65, every
+  // other outline pixel lighter.
+  const std::vector<Point> rim = {
+      {38, 17}, {39, 17}, {40, 18}, {40, 19}, {40, 20}, {40, 21}, {39, 22}, {33, 23}, {34, 23}, {35, 23}, {36, 23},
+      {37, 23}, {38, 23}, {11, 20}, {12, 20}, {13, 20}, {14, 20}, {15, 20}, {16, 20}, {10, 21}, {9, 22},  {9, 23},
+      {9, 24},  {10, 25}, {11, 26}, {32, 25}, {33, 26}, {34, 26}, {34, 27}, {35, 27}, {35, 28}, {36, 29}, {36, 30},
+      {36, 31}, {35, 32}, {31, 33}, {32, 33}, {33, 33}, {34, 33}, {35, 33}, {29, 34}, {24, 35}, {28, 35}, {29, 35},
+      {25, 36}, {26, 36}, {27, 36}, {28, 36}, {12, 29}, {12, 30}, {13, 31}, {18, 31}, {19, 31}, {13, 32}, {14, 32},
+      {16, 32}, {17, 32}, {18, 32}, {15, 33}, {16, 33}, {21, 7},  {25, 7},  {20, 8},  {14, 10}, {15, 10}, {13, 12},
+      {33, 10}, {34, 10}, {31, 11}, {32, 11}, {36, 11}, {30, 12}, {37, 13}, {22, 31}};
+  for (int y = 6; y <= 37; ++y)
+    for (int x = 8; x <= 41; ++x) {
+      if (!leaf(x, y)) continue;
+      const bool outline = !leaf(x - 1, y) || !leaf(x + 1, y) || !leaf(x, y - 1) || !leaf(x, y + 1);
+      if (listed(rim, x, y)) {
+        EXPECT_GE(grey(Target, x, y), 33) << x << "," << y;
+        EXPECT_LE(grey(Target, x, y), 65) << x << "," << y;
+      } else if (outline) {
+        EXPECT_GT(grey(Target, x, y), 65) << x << "," << y;
+      }
+    }
   // Halo: outside pixels touching the clover, but for the staircase half-tones, are lighter than
   // the plate; the half-tones lie between plate and clover.
   for (int y = 4; y <= 39; ++y)

@@ -68,7 +68,7 @@ TilePicture makeTargetTile() {
   for (int row = 0; row < 4; ++row)
     for (int col = 0; col < 4; ++col) {
       grey[2 + row][2 + col] = TopScrew[row][col];
-      grey[2 + row][47 - col] = TopScrew[row][col] - (col == 1 && row == 3 ? 1 : 0);
+      grey[2 + row][47 - col] = TopScrew[row][col];
       grey[39 + row][2 + col] = BottomScrew[row][col];
       grey[39 + row][47 - col] = BottomScrew[row][col];
     }

@@ -104,9 +104,7 @@ inline const std::vector<NamedGrey> CloverHaloPixels = {
     {22, 35, 219}, {22, 36, 238}, {22, 37, 220}, {22, 38, 212},
 };
 
-} // namespace zel::tiles
-
-namespace zel::tiles {
 // Whether (x, y) lies in the clover's four leaves (the stem aside).
 bool cloverLeafPixel(int x, int y);
+
 } // namespace zel::tiles

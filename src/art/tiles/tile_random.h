@@ -19,10 +19,6 @@ public:
   // Uniform in [0, 1), from the top 53 bits: exact in every IEEE double implementation.
   double unit() { return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0); }
   double between(double low, double high) { return low + (high - low) * unit(); }
-  // Uniform integer in [low, high].
-  int intBetween(int low, int high) {
-    return low + static_cast<int>(next() % static_cast<uint64_t>(high - low + 1));
-  }
 
 private:
   uint64_t state_;
