@@ -249,9 +249,11 @@ int generate(int count, uint64_t seed, int threads) {
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     for (int attempt = 0; attempt < 50; ++attempt) {
       DesignOptions options;
-      options.crates = pick(2, 12);
+      // A third of the designs are tight rooms full of crates, where the hard levels come from.
+      bool tight = pick(0, 2) == 0;
+      options.crates = tight ? pick(6, 12) : pick(2, 12);
       options.pulls = options.crates * pick(4, 30);
-      options.roomCells = options.crates * pick(3, 6) + pick(6, 20);
+      options.roomCells = tight ? options.crates * pick(2, 3) + pick(4, 12) : options.crates * pick(3, 6) + pick(6, 20);
       options.clusterTargets = pick(0, 2) == 0;
       options.walks = pick(10, 60);
       options.outwardPercent = pick(60, 95);
