@@ -31,3 +31,8 @@ target_compile_definitions(zelmora-levels PRIVATE ZEL_LEVELS_FILE="${ZEL_LEVEL_S
 
 # The solver's own tests run inside the common test program.
 target_link_libraries(zelmora_tests PRIVATE zel_levels)
+
+# Every level property, every shipped solution replayed by the game's move rules, and the
+# difficulty against the measured hardness.
+add_test(NAME levels_check COMMAND zelmora-levels check)
+set_tests_properties(levels_check PROPERTIES TIMEOUT 120)

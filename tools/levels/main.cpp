@@ -1,7 +1,7 @@
 // zelmora-levels: the maintainers' level tool.
 //   check [LEVELS]             verify every level property, replay every shipped solution through
 //                              the game's move rules, rate every level against its difficulty
-//   solve N [LEVELS] [--weight W] [--nodes N]
+//   solve N [LEVELS] [--weight W] [--nodes N] [--backward 1]
 //                              search a solution of level N
 //   generate [--count N] [--seed S] [--threads T]
 //                              design and rate new levels, printed in the level notation
@@ -223,7 +223,7 @@ const LevelEntry* findLevel(const LevelFile& file, int number) {
   return nullptr;
 }
 
-int solveCommand(int number, const std::string& path, int weight, uint64_t nodes) {
+int solveCommand(int number, const std::string& path, int weight, uint64_t nodes, bool backward) {
   LevelFile file = readLevelFile(path);
   const LevelEntry* e = findLevel(file, number);
   if (!e) {
@@ -233,11 +233,13 @@ int solveCommand(int number, const std::string& path, int weight, uint64_t nodes
   SolveOptions options;
   options.weight = weight;
   options.nodeLimit = nodes;
+  options.backward = backward;
   SolveResult r = solve(e->grid, options);
   std::printf("level %d: %s, %d pushes, %d moves%s, %llu nodes expanded, %llu states stored, %.3f s\n", number,
               outcomeName(r.outcome), r.pushes, r.moves, weight == 1 && r.outcome == SolveOutcome::Solved ? " (push-optimal)" : "",
               static_cast<unsigned long long>(r.nodes), static_cast<unsigned long long>(r.stored), r.seconds);
   if (r.outcome == SolveOutcome::Solved) std::printf("Solution %s\n", r.solution.c_str());
+  if (r.outcome == SolveOutcome::GaveUp) std::printf("closest lower bound reached: %d\n", r.closest);
   return r.outcome == SolveOutcome::Solved ? 0 : 1;
 }
 
@@ -330,20 +332,22 @@ int assemble(const std::string& poolPath, const std::string& levelsPath, uint64_
   std::stable_sort(byDifficulty.begin(), byDifficulty.end(), [&](int a, int b) { return Difficulty[a - 1] < Difficulty[b - 1]; });
   std::vector<bool> used(designs.size(), false);
   std::map<int, LevelEntry> chosen;
-  // Hardest first, so that the scarce hard designs go to the levels that need them.
+  // Each level asks for a hardness in proportion to its difficulty across the pool's range;
+  // the hardest levels choose first, so that the scarce hard designs go to them.
+  double lowest = noteValue(designs.front().note, "hardness"), highest = noteValue(designs.back().note, "hardness");
+  std::vector<double> hardness;
+  for (const auto& d : designs) hardness.push_back(noteValue(d.note, "hardness"));
   for (int k = static_cast<int>(byDifficulty.size()) - 1; k >= 0; --k) {
     int n = byDifficulty[k];
-    double q = (k + 0.5) / byDifficulty.size();
-    int want = static_cast<int>(q * designs.size());
+    double wanted = lowest + (highest - lowest) * (Difficulty[n - 1] - 1) / 99.0;
     int best = -1;
-    for (int dist = 0; dist < static_cast<int>(designs.size()) && best < 0; ++dist)
-      for (int i : {want + dist, want - dist}) {
-        if (i < 0 || i >= static_cast<int>(designs.size()) || used[i] || best >= 0) continue;
-        LevelGrid g = designs[i].grid;
-        if (hasCrateOnTarget(g) != static_cast<bool>(crateRole.count(n))) continue;
-        if (!placePlayerOnTarget(g, playerRole.count(n) > 0)) continue;
-        best = i;
-      }
+    for (int i = 0; i < static_cast<int>(designs.size()); ++i) {
+      if (used[i] || (best >= 0 && std::abs(hardness[i] - wanted) >= std::abs(hardness[best] - wanted))) continue;
+      LevelGrid g = designs[i].grid;
+      if (hasCrateOnTarget(g) != static_cast<bool>(crateRole.count(n))) continue;
+      if (!placePlayerOnTarget(g, playerRole.count(n) > 0)) continue;
+      best = i;
+    }
     if (best < 0) {
       std::fprintf(stderr, "no design left for level %d\n", n);
       return 1;
@@ -355,6 +359,23 @@ int assemble(const std::string& poolPath, const std::string& levelsPath, uint64_
     e.difficulty = Difficulty[n - 1];
     chosen[n] = e;
   }
+  // Within each pair of roles, harder designs to harder levels.
+  for (int crateFlag = 0; crateFlag < 2; ++crateFlag)
+    for (int playerFlag = 0; playerFlag < 2; ++playerFlag) {
+      std::vector<int> group;
+      for (int n : byDifficulty)
+        if (static_cast<int>(crateRole.count(n)) == crateFlag && static_cast<int>(playerRole.count(n)) == playerFlag) group.push_back(n);
+      std::vector<LevelEntry> entries;
+      for (int n : group) entries.push_back(chosen[n]);
+      std::stable_sort(entries.begin(), entries.end(), [](const LevelEntry& a, const LevelEntry& b) {
+        return noteValue(a.note, "hardness") < noteValue(b.note, "hardness");
+      });
+      for (size_t i = 0; i < group.size(); ++i) {
+        entries[i].number = group[i];
+        entries[i].difficulty = Difficulty[group[i] - 1];
+        chosen[group[i]] = entries[i];
+      }
+    }
   for (const auto& p : Printed) {
     LevelEntry e;
     e.number = p.number;
@@ -363,7 +384,7 @@ int assemble(const std::string& poolPath, const std::string& levelsPath, uint64_
     if (const LevelEntry* old = findLevel(current, p.number); old && old->grid == e.grid) e.solution = old->solution;
     if (e.solution.empty() || replay(e.grid, e.solution).ok == false) {
       SolveOptions options;
-      options.nodeLimit = 2'000'000;
+      options.nodeLimit = 200'000;
       SolveResult r = solve(e.grid, options);
       if (r.outcome == SolveOutcome::Solved) e.solution = r.solution;
     }
@@ -386,7 +407,7 @@ int assemble(const std::string& poolPath, const std::string& levelsPath, uint64_
 int usage() {
   std::fprintf(stderr,
                "usage: zelmora-levels check [LEVELS]\n"
-               "       zelmora-levels solve N [LEVELS] [--weight W] [--nodes N]\n"
+               "       zelmora-levels solve N [LEVELS] [--weight W] [--nodes N] [--backward 1]\n"
                "       zelmora-levels generate [--count N] [--seed S] [--threads T]\n"
                "       zelmora-levels assemble POOL [LEVELS] [--seed S]\n");
   return 2;
@@ -410,7 +431,8 @@ int main(int argc, char** argv) {
   if (command == "check") return check(positional.empty() ? defaultLevelFile() : positional[0]);
   if (command == "solve" && !positional.empty())
     return solveCommand(std::atoi(positional[0].c_str()), positional.size() > 1 ? positional[1] : defaultLevelFile(),
-                        static_cast<int>(flag("weight", 1)), static_cast<uint64_t>(flag("nodes", 20'000'000)));
+                        static_cast<int>(flag("weight", 1)), static_cast<uint64_t>(flag("nodes", 20'000'000)),
+                        flag("backward", 0) != 0);
   if (command == "generate")
     return generate(static_cast<int>(flag("count", 200)), static_cast<uint64_t>(flag("seed", 1)), static_cast<int>(flag("threads", defaultThreads())));
   if (command == "assemble" && !positional.empty())

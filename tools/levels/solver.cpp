@@ -74,6 +74,32 @@ void computeDistances(Level& lv) {
   }
 }
 
+// For the backward search: pulls a lone crate needs from each cell to each of the start cells.
+void computePullDistances(Level& lv) {
+  lv.dist.assign(lv.targets.size(), std::vector<int>(Cells, Infinite));
+  for (size_t t = 0; t < lv.targets.size(); ++t) {
+    auto& d = lv.dist[t];
+    std::vector<int> queue{lv.targets[t]};
+    d[lv.targets[t]] = 0;
+    for (size_t i = 0; i < queue.size(); ++i) {
+      int c = queue[i];
+      for (int s : Step) {
+        // A crate at c - s pulled by a player at c, who steps back to c + s, lands on c.
+        int from = c - s, back = c + s;
+        if (from < 0 || back < 0 || from >= Cells || back >= Cells) continue;
+        if (lv.wall[from] || lv.wall[back] || d[from] != Infinite) continue;
+        d[from] = d[c] + 1;
+        queue.push_back(from);
+      }
+    }
+  }
+  for (int c = 0; c < Cells; ++c) {
+    bool live = false;
+    for (auto& d : lv.dist) live = live || d[c] < Infinite;
+    lv.dead[c] = !lv.wall[c] && !live;
+  }
+}
+
 bool loadLevel(const LevelGrid& grid, Level& lv) {
   std::fill(std::begin(lv.wall), std::end(lv.wall), true);
   for (int y = 1; y <= Rows; ++y)
@@ -201,6 +227,9 @@ public:
   Search(const Level& lv, const SolveOptions& opt) : lv_(lv), opt_(opt), n_(static_cast<int>(lv.crates.size())), matcher_(n_) {}
 
   SolveResult run();
+  // The same search played backwards on the reversed level `lv_` (crates start on the targets and
+  // are pulled towards the start cells); `start` is the level as given.
+  SolveResult runBackward(const Level& start);
 
 private:
   // Flood the player's region; returns its smallest cell, which names the region.
@@ -213,6 +242,8 @@ private:
   int insert(const Node& node); // index of the node, or -1 if a no worse copy exists
   void grow();
   std::string rebuild(int goal);
+  // The walks and pushes of a push sequence (crate cell before the push, direction) from `start`.
+  std::string spell(const Level& start, const std::vector<std::pair<int, int>>& pushes);
 
   const Level& lv_;
   SolveOptions opt_;
@@ -331,16 +362,19 @@ int Search::insert(const Node& node) {
 }
 
 std::string Search::rebuild(int goal) {
-  std::vector<int> chainOfNodes;
-  for (int i = goal; nodes_[i].parent >= 0; i = nodes_[i].parent) chainOfNodes.push_back(i);
-  std::reverse(chainOfNodes.begin(), chainOfNodes.end());
+  std::vector<std::pair<int, int>> pushes;
+  for (int i = goal; nodes_[i].parent >= 0; i = nodes_[i].parent) pushes.push_back({nodes_[i].from, nodes_[i].dir});
+  std::reverse(pushes.begin(), pushes.end());
+  return spell(lv_, pushes);
+}
+
+std::string Search::spell(const Level& start, const std::vector<std::pair<int, int>>& pushes) {
   std::memset(pos_.crateAt, 0, sizeof pos_.crateAt);
-  for (int c : lv_.crates) pos_.crateAt[c] = 1;
-  int player = lv_.player;
+  for (int c : start.crates) pos_.crateAt[c] = 1;
+  int player = start.player;
   std::string out;
-  for (int idx : chainOfNodes) {
-    const Node& nd = nodes_[idx];
-    int stand = nd.from - Step[nd.dir];
+  for (auto [from, dir] : pushes) {
+    int stand = from - Step[dir];
     // Shortest walk to the pushing side, by breadth-first search with back-pointers.
     std::vector<int> back(Cells, -1);
     std::vector<int> q{player};
@@ -360,10 +394,10 @@ std::string Search::rebuild(int goal) {
     }
     std::reverse(walk.begin(), walk.end());
     out += walk;
-    out += PushLetter[nd.dir];
-    pos_.crateAt[nd.from] = 0;
-    pos_.crateAt[nd.from + Step[nd.dir]] = 1;
-    player = nd.from;
+    out += PushLetter[dir];
+    pos_.crateAt[from] = 0;
+    pos_.crateAt[from + Step[dir]] = 1;
+    player = from;
   }
   return out;
 }
@@ -454,6 +488,105 @@ SolveResult Search::run() {
                      static_cast<uint16_t>(node.g + 1), static_cast<uint8_t>(c), static_cast<uint8_t>(d)};
           int at = insert(child);
           if (at < 0) continue;
+          if (result.closest < 0 || childH < result.closest) result.closest = childH;
+          push(child.g + childH * opt_.weight, at);
+        }
+      }
+    }
+  }
+  return finish(SolveOutcome::Unsolvable);
+}
+
+SolveResult Search::runBackward(const Level& start) {
+  SolveResult result;
+  auto started = std::chrono::steady_clock::now();
+  auto finish = [&](SolveOutcome outcome) {
+    result.outcome = outcome;
+    result.stored = nodes_.size();
+    result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    return result;
+  };
+  size_t f = 0;
+  auto push = [&](int rank, int idx) {
+    if (static_cast<size_t>(rank) >= buckets_.size()) buckets_.resize(rank + 1);
+    buckets_[rank].push_back(idx);
+    f = std::min(f, static_cast<size_t>(rank));
+  };
+  uint8_t crates[16];
+  for (int i = 0; i < n_; ++i) crates[i] = static_cast<uint8_t>(lv_.crates[i]);
+  std::sort(crates, crates + n_);
+  std::memset(pos_.crateAt, 0, sizeof pos_.crateAt);
+  for (int i = 0; i < n_; ++i) pos_.crateAt[crates[i]] = 1;
+  int h = matcher_.cost(lv_, crates);
+  if (h >= Infinite) return finish(SolveOutcome::Unsolvable);
+  // The solved position leaves the player anywhere: one root per region of free floor.
+  std::vector<bool> covered(Cells, false);
+  for (int c = 0; c < Cells; ++c) {
+    if (lv_.wall[c] || pos_.crateAt[c] || covered[c]) continue;
+    int region = flood(c);
+    for (int k = 0; k < Cells; ++k)
+      if (pos_.reach[k] == pos_.mark) covered[k] = true;
+    int at = insert(Node{makeKey(crates, region), hashOf(crates, region), -1, 0, NoCell, 0});
+    if (at >= 0) push(h * opt_.weight, at);
+  }
+  uint8_t placed[16];
+  std::memcpy(placed, crates, n_);
+  for (; f < buckets_.size(); ++f) {
+    while (!buckets_[f].empty()) {
+      int idx = buckets_[f].back();
+      buckets_[f].pop_back();
+      Node node = nodes_[idx];
+      {
+        uint64_t slot = node.hash & tableMask_;
+        while (table_[slot] >= 0 && !(nodes_[table_[slot]].key == node.key)) slot = (slot + 1) & tableMask_;
+        if (table_[slot] != idx) continue;
+      }
+      uint8_t bytes[16];
+      std::memcpy(bytes, &node.key.a, 8);
+      std::memcpy(bytes + 8, &node.key.b, 8);
+      std::memcpy(crates, bytes, n_);
+      for (int i = 0; i < n_; ++i) pos_.crateAt[placed[i]] = 0;
+      for (int i = 0; i < n_; ++i) pos_.crateAt[placed[i] = crates[i]] = 1;
+      flood(bytes[15]);
+      bool home = pos_.reach[start.player] == pos_.mark;
+      for (int i = 0; i < n_ && home; ++i) home = lv_.target[crates[i]];
+      if (home) {
+        // Pulls from the solved position back to the start, read in reverse, are the pushes.
+        std::vector<std::pair<int, int>> pushes;
+        for (int i = idx; nodes_[i].parent >= 0; i = nodes_[i].parent)
+          pushes.push_back({nodes_[i].from + Step[nodes_[i].dir], nodes_[i].dir ^ 1});
+        result.solution = spell(start, pushes);
+        result.pushes = node.g;
+        result.moves = static_cast<int>(result.solution.size());
+        return finish(SolveOutcome::Solved);
+      }
+      if (++result.nodes > opt_.nodeLimit || nodes_.size() > 2 * opt_.nodeLimit + 1'000'000)
+        return finish(SolveOutcome::GaveUp);
+      uint8_t reachable[Cells];
+      std::memcpy(reachable, pos_.reach, sizeof reachable);
+      uint8_t mark = pos_.mark;
+      for (int i = 0; i < n_; ++i) {
+        int c = crates[i];
+        for (int d = 0; d < 4; ++d) {
+          int stand = c + Step[d], back = c + 2 * Step[d];
+          if (reachable[stand] != mark) continue;
+          if (lv_.wall[back] || pos_.crateAt[back] || lv_.dead[stand]) continue;
+          uint8_t next[16];
+          std::memcpy(next, crates, n_);
+          next[i] = static_cast<uint8_t>(stand);
+          std::sort(next, next + n_);
+          int childH = matcher_.cost(lv_, next);
+          if (childH >= Infinite) continue;
+          pos_.crateAt[c] = 0;
+          pos_.crateAt[stand] = 1;
+          int childRegion = flood(back);
+          pos_.crateAt[stand] = 0;
+          pos_.crateAt[c] = 1;
+          Node child{makeKey(next, childRegion), hashOf(next, childRegion), idx,
+                     static_cast<uint16_t>(node.g + 1), static_cast<uint8_t>(c), static_cast<uint8_t>(d)};
+          int at = insert(child);
+          if (at < 0) continue;
+          if (result.closest < 0 || childH < result.closest) result.closest = childH;
           push(child.g + childH * opt_.weight, at);
         }
       }
@@ -467,8 +600,17 @@ SolveResult Search::run() {
 SolveResult solve(const LevelGrid& grid, const SolveOptions& options) {
   Level lv;
   if (!loadLevel(grid, lv)) return SolveResult{};
-  Search search(lv, options);
-  return search.run();
+  if (!options.backward) {
+    Search search(lv, options);
+    return search.run();
+  }
+  Level reversed = lv;
+  std::swap(reversed.crates, reversed.targets);
+  std::fill(std::begin(reversed.target), std::end(reversed.target), false);
+  for (int c : reversed.targets) reversed.target[c] = true;
+  computePullDistances(reversed);
+  Search search(reversed, options);
+  return search.runBackward(lv);
 }
 
 std::array<bool, GridSize> deadSquares(const LevelGrid& grid) {

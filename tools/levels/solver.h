@@ -14,6 +14,9 @@ struct SolveOptions {
   uint64_t nodeLimit = 20'000'000; // expanded states before giving up
   // 1 finds a push-optimal solution; above 1 inflates the bound for a faster, maybe longer one.
   int weight = 1;
+  // Search from the solved position by pulls towards the start instead; suits levels whose
+  // targets lie packed in a store room, which is easier to empty than to fill.
+  bool backward = false;
 };
 
 enum class SolveOutcome {
@@ -30,6 +33,7 @@ struct SolveResult {
   int moves = 0;
   uint64_t nodes = 0;   // states expanded
   uint64_t stored = 0;  // distinct states seen
+  int closest = -1;     // smallest lower bound among the states expanded: how near the search came
   double seconds = 0.0;
 };
 
