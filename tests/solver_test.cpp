@@ -66,6 +66,18 @@ TEST_P(SolverFindsOptimum, PushCountIsOptimalAndTheSolutionPlays) {
   EXPECT_GT(r.nodes, 0u);
 }
 
+// Backwards, from the solved position by pulls: a valid solution, never shorter than the optimum.
+TEST_P(SolverFindsOptimum, BackwardSearchFindsAPlayableSolution) {
+  const SolvableCase& c = GetParam();
+  LevelGrid g = grid(c.rows);
+  SolveOptions options;
+  options.backward = true;
+  SolveResult r = solve(g, options);
+  ASSERT_EQ(r.outcome, SolveOutcome::Solved);
+  EXPECT_GE(r.pushes, c.optimalPushes);
+  EXPECT_TRUE(solvesByGameRules(g, r.solution)) << r.solution;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     SmallBoards, SolverFindsOptimum,
     ::testing::Values(
@@ -92,6 +104,9 @@ TEST_P(SolverProvesUnsolvable, WholeSpaceSearched) {
   SolveResult r = solve(grid(GetParam().rows));
   EXPECT_EQ(r.outcome, SolveOutcome::Unsolvable);
   EXPECT_TRUE(r.solution.empty());
+  SolveOptions backward;
+  backward.backward = true;
+  EXPECT_EQ(solve(grid(GetParam().rows), backward).outcome, SolveOutcome::Unsolvable);
 }
 
 INSTANTIATE_TEST_SUITE_P(

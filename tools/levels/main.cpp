@@ -236,7 +236,7 @@ int solveCommand(int number, const std::string& path, int weight, uint64_t nodes
   options.backward = backward;
   SolveResult r = solve(e->grid, options);
   std::printf("level %d: %s, %d pushes, %d moves%s, %llu nodes expanded, %llu states stored, %.3f s\n", number,
-              outcomeName(r.outcome), r.pushes, r.moves, weight == 1 && r.outcome == SolveOutcome::Solved ? " (push-optimal)" : "",
+              outcomeName(r.outcome), r.pushes, r.moves, weight == 1 && !backward && r.outcome == SolveOutcome::Solved ? " (push-optimal)" : "",
               static_cast<unsigned long long>(r.nodes), static_cast<unsigned long long>(r.stored), r.seconds);
   if (r.outcome == SolveOutcome::Solved) std::printf("Solution %s\n", r.solution.c_str());
   if (r.outcome == SolveOutcome::GaveUp) std::printf("closest lower bound reached: %d\n", r.closest);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstring>
 #include <limits>
+#include <unordered_map>
 #include <random>
 #include <vector>
 
@@ -230,6 +231,20 @@ public:
   // The same search played backwards on the reversed level `lv_` (crates start on the targets and
   // are pulled towards the start cells); `start` is the level as given.
   SolveResult runBackward(const Level& start);
+
+private:
+  struct KeyHash {
+    size_t operator()(const Key& k) const { return static_cast<size_t>(k.a * 0x9E3779B97F4A7C15ull ^ k.b); }
+  };
+  struct Meeting {
+    int parent; // index into the frontier, -1 for the start
+    int from, dir;
+  };
+  // States a few pushes from the start, which the backward search may meet instead of the start
+  // itself: a start where the player is shut in by crates is a tiny target to pull towards.
+  void growFrontier(const Level& start, int depth, size_t limit);
+  std::vector<Meeting> frontier_;
+  std::unordered_map<Key, int, KeyHash> frontierIndex_;
 
 private:
   // Flood the player's region; returns its smallest cell, which names the region.
@@ -497,8 +512,55 @@ SolveResult Search::run() {
   return finish(SolveOutcome::Unsolvable);
 }
 
+void Search::growFrontier(const Level& start, int depth, size_t limit) {
+  std::vector<std::vector<uint8_t>> states;
+  std::vector<uint8_t> crates(start.crates.begin(), start.crates.end());
+  std::sort(crates.begin(), crates.end());
+  std::memset(pos_.crateAt, 0, sizeof pos_.crateAt);
+  for (uint8_t c : crates) pos_.crateAt[c] = 1;
+  int region = flood(start.player);
+  frontierIndex_[makeKey(crates.data(), region)] = 0;
+  frontier_.push_back({-1, 0, 0});
+  states.push_back(crates);
+  std::vector<int> regions{region};
+  size_t levelBegin = 0;
+  for (int d = 0; d < depth; ++d) {
+    size_t levelEnd = frontier_.size();
+    for (size_t i = levelBegin; i < levelEnd && frontier_.size() < limit; ++i) {
+      std::vector<uint8_t> cur = states[i];
+      std::memset(pos_.crateAt, 0, sizeof pos_.crateAt);
+      for (uint8_t c : cur) pos_.crateAt[c] = 1;
+      flood(regions[i]);
+      uint8_t reachable[Cells];
+      std::memcpy(reachable, pos_.reach, sizeof reachable);
+      uint8_t mark = pos_.mark;
+      for (size_t k = 0; k < cur.size(); ++k)
+        for (int dir = 0; dir < 4; ++dir) {
+          int c = cur[k], stand = c - Step[dir], to = c + Step[dir];
+          if (reachable[stand] != mark || lv_.wall[to] || pos_.crateAt[to]) continue;
+          std::vector<uint8_t> next = cur;
+          next[k] = static_cast<uint8_t>(to);
+          std::sort(next.begin(), next.end());
+          pos_.crateAt[c] = 0;
+          pos_.crateAt[to] = 1;
+          int nextRegion = flood(c);
+          pos_.crateAt[to] = 0;
+          pos_.crateAt[c] = 1;
+          Key key = makeKey(next.data(), nextRegion);
+          if (frontierIndex_.count(key)) continue;
+          frontierIndex_[key] = static_cast<int>(frontier_.size());
+          frontier_.push_back({static_cast<int>(i), c, dir});
+          states.push_back(next);
+          regions.push_back(nextRegion);
+        }
+    }
+    levelBegin = levelEnd;
+  }
+}
+
 SolveResult Search::runBackward(const Level& start) {
   SolveResult result;
+  growFrontier(start, 4, 50'000);
   auto started = std::chrono::steady_clock::now();
   auto finish = [&](SolveOutcome outcome) {
     result.outcome = outcome;
@@ -548,15 +610,18 @@ SolveResult Search::runBackward(const Level& start) {
       for (int i = 0; i < n_; ++i) pos_.crateAt[placed[i]] = 0;
       for (int i = 0; i < n_; ++i) pos_.crateAt[placed[i] = crates[i]] = 1;
       flood(bytes[15]);
-      bool home = pos_.reach[start.player] == pos_.mark;
-      for (int i = 0; i < n_ && home; ++i) home = lv_.target[crates[i]];
-      if (home) {
-        // Pulls from the solved position back to the start, read in reverse, are the pushes.
+      auto met = frontierIndex_.find(node.key);
+      if (met != frontierIndex_.end()) {
+        // The pushes from the start to the meeting state, then the pulls from the solved position
+        // back to it, read in reverse.
         std::vector<std::pair<int, int>> pushes;
+        for (int i = met->second; frontier_[i].parent >= 0; i = frontier_[i].parent) pushes.push_back({frontier_[i].from, frontier_[i].dir});
+        std::reverse(pushes.begin(), pushes.end());
+        int forward = static_cast<int>(pushes.size());
         for (int i = idx; nodes_[i].parent >= 0; i = nodes_[i].parent)
           pushes.push_back({nodes_[i].from + Step[nodes_[i].dir], nodes_[i].dir ^ 1});
         result.solution = spell(start, pushes);
-        result.pushes = node.g;
+        result.pushes = forward + node.g;
         result.moves = static_cast<int>(result.solution.size());
         return finish(SolveOutcome::Solved);
       }
