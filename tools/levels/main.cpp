@@ -56,6 +56,11 @@ constexpr int TwinA = 63, TwinB = 97;
 constexpr int WantedWithCrateOnTarget = 57;
 constexpr int WantedWithPlayerOnTarget = 16;
 constexpr double WantedCorrelation = 0.8;
+// Bands of the designed levels (the printed ones are fixed as they are): difficulty 1 to 10 is
+// gentle, a handful of pushes that need next to no search; 90 and above needs real thought, some
+// thirty pushes or more and thousands of states searched.
+constexpr int GentleDifficulty = 10, HardDifficulty = 90;
+constexpr double GentleHardness = 10.0, HardHardness = 45.0;
 
 LevelGrid printedGrid(const PrintedLevel& p) { return *gridFromRows(p.rows); }
 
@@ -209,6 +214,12 @@ int check(const std::string& path) {
     if (h.optimal && r.ok && r.pushes < h.pushes) fail("level " + std::to_string(n) + ": the shipped solution beats the optimal push count");
     difficulty.push_back(e->difficulty);
     hardness.push_back(h.hardness);
+    bool printed = false;
+    for (const auto& p : Printed) printed = printed || p.number == n || (p.number == TwinA && n == TwinB);
+    if (!printed && e->difficulty <= GentleDifficulty && h.hardness > GentleHardness)
+      fail("level " + std::to_string(n) + " of difficulty " + std::to_string(e->difficulty) + " is not gentle");
+    if (!printed && e->difficulty >= HardDifficulty && h.hardness < HardHardness)
+      fail("level " + std::to_string(n) + " of difficulty " + std::to_string(e->difficulty) + " is too easy");
   }
   double rho = spearman(difficulty, hardness);
   std::printf("Spearman rank correlation of difficulty and hardness: %.3f\n", rho);
