@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/level_entry.h"
 #include "game/level_table.h"
 #include "play_support.h"
 
@@ -216,6 +217,62 @@ TEST(LevelEntry, APositionOrOrderThatNamesNoLevelIsRepaired) {
     EXPECT_TRUE(isPermutation(s.levelOrder));
     EXPECT_EQ(s.levelTitleSprite, 5000 + s.levelOrder[static_cast<size_t>(s.playPosition)]);
   }
+}
+
+// Three levels as printed in the usual notation, rows 1 to 11 of 16 cells.
+struct PrintedLevel {
+  const char* name;
+  std::vector<std::string> rows;
+  int playerX, playerY;
+};
+const PrintedLevel PrintedLevels[] = {
+    {"level 2",
+     {"                ", "################", "#            ..#", "#  #############", "##   #####      ",
+      " #       # #####", " ##  #   ###@  #", "  ####      $  #", "     ## $#######", "      #  #      ",
+      "      ####      "},
+     13, 7},
+    {"level 4",
+     {"                ", "                ", "    ########    ", "    #.  # +#    ", "    # # $$$#    ",
+      "    #... $ #    ", "    #  $ $.#    ", "    #.$##  #    ", "    # $.#  #    ", "    ########    ",
+      "                "},
+     11, 4},
+    {"level 63",
+     {"                ", "                ", "   ###########  ", "   #   ##    #  ", "   #*    $$# #  ",
+      "  ##..#$ $ # #  ", "  #.*.# $    #  ", "  ##*.#$@$ $ #  ", "  #.*.. ######  ", "  #######       ",
+      "                "},
+     9, 8},
+};
+
+std::vector<int8_t> gridOf(const std::vector<std::string>& rows) {
+  const Board board = testing::boardFromText(rows);
+  std::vector<int8_t> grid;
+  for (int y = 1; y <= 11; ++y)
+    for (int x = 1; x <= 16; ++x) grid.push_back(board[x][y]);
+  return grid;
+}
+
+TEST(LevelEntry, AGridLoadsRowByRowAndFindsThePlayer) {
+  for (const PrintedLevel& level : PrintedLevels) {
+    SCOPED_TRACE(level.name);
+    testing::HeadlessGame g;
+    const std::vector<int8_t> grid = gridOf(level.rows);
+    loadLevelGrid(g.s(), grid.data());
+    EXPECT_EQ(g.s().board, testing::boardFromText(level.rows));
+    EXPECT_EQ(g.s().playerX, level.playerX);
+    EXPECT_EQ(g.s().playerY, level.playerY);
+  }
+}
+
+TEST(LevelEntry, OfTwoPlayersInAGridTheLastColumnByColumnWins) {
+  // Scanning row by row would end on (2, 9) instead.
+  std::vector<std::string> rows(11, "                ");
+  rows[4][2] = '@';  // (3, 5)
+  rows[8][1] = '+';  // (2, 9)
+  testing::HeadlessGame g;
+  const std::vector<int8_t> grid = gridOf(rows);
+  loadLevelGrid(g.s(), grid.data());
+  EXPECT_EQ(g.s().playerX, 3);
+  EXPECT_EQ(g.s().playerY, 5);
 }
 
 } // namespace

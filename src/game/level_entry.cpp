@@ -1,4 +1,5 @@
 #include "game/game.h"
+#include "game/level_entry.h"
 #include "game/level_table.h"
 #include "game/sound_assets.h"
 
@@ -19,7 +20,8 @@ bool isLevelOrder(const LevelOrder& order) {
 }
 
 // A save file can pass its own checks and still hold a position or an order that names no
-// level; rather than read outside the level table, play starts over from a sound state.
+// level; rather than read outside the level table, such a position becomes 1 and such an order
+// is drawn anew.
 void repairPositionAndOrder(Game& g) {
   GameState& s = g.s;
   if (s.playPosition < 1 || s.playPosition > LevelCount) s.playPosition = 1;
@@ -29,11 +31,12 @@ void repairPositionAndOrder(Game& g) {
 // Halves round up: position 95 fills 10 cells, difficulty 35 fills 4.
 int32_t tenthsRoundedHalfUp(int value) { return (value + 5) / 10; }
 
-void loadLevel(GameState& s, int level) {
-  const int8_t* grid = levelGrid(level);
+} // namespace
+
+void loadLevelGrid(GameState& s, const int8_t* grid) {
   for (int y = 1; y <= 11; ++y)
     for (int x = 1; x <= 16; ++x) s.board[x][y] = *grid++;
-  // Columns outer, rows inner: should a grid ever hold two players, the last one found wins.
+  // Every level holds one player; should a grid hold two, the last in this order wins.
   for (int x = 1; x <= 16; ++x)
     for (int y = 1; y <= 11; ++y)
       if (s.board[x][y] == CellPlayer || s.board[x][y] == CellPlayerOnTarget) {
@@ -41,8 +44,6 @@ void loadLevel(GameState& s, int level) {
         s.playerY = static_cast<uint8_t>(y);
       }
 }
-
-} // namespace
 
 void shuffleLevelOrder(Game& g) {
   LevelOrder& order = g.s.levelOrder;
@@ -84,7 +85,7 @@ void enterLevel(Game& g) {
     s.levelGauge = tenthsRoundedHalfUp(s.playPosition);
     s.difficultyGauge = tenthsRoundedHalfUp(LevelDifficulty[level - 1]);
     s.bonusGauge = 10;
-    loadLevel(s, level);
+    loadLevelGrid(s, levelGrid(level));
     copyPlayingArea(s.board, s.takeBackBoard);
     clearPlayingArea(s.storedBoard);
     clearPlayingArea(s.lastStoreBoard);
