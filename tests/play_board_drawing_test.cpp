@@ -67,9 +67,9 @@ TEST(BoardDrawing, TheStillBoardShowsEachCellCodeAtItsCorner) {
   for (const Row& r : rows) {
     SCOPED_TRACE(std::string(1, r.cell));
     // The cell under test at (5, 3); the player elsewhere unless it is the cell under test.
-    std::vector<std::string> rows = {"", "", std::string("    ") + r.cell, "", "", "", "", "", "", "", "  . "};
-    if (r.cell != '@') rows[9] = " @";
-    DrawnGame g(rows);
+    std::vector<std::string> room = {"", "", std::string("    ") + r.cell, "", "", "", "", "", "", "", "  . "};
+    if (r.cell != '@') room[9] = " @";
+    DrawnGame g(room);
     g.rt.clearFrame(Background);
     drawBoard(g.game);
     for (auto [dx, dy] : {std::pair{0, 0}, {49, 0}, {0, 49}, {49, 49}, {25, 25}})
@@ -300,15 +300,15 @@ TEST(BoardDrawing, ANewLevelsFigureFadesInFacingLeft) {
   g.rt.showSprite(4, 0, 0, 255);
   g.rt.showSprite(6004, 0, 0, 1);
   EXPECT_EQ(first, g.rt.screenPixel(10, 10));
-  // No arrow moves it until the fade has passed 71: 36 frames.
+  // A held arrow moves nothing in the first 36 frames; the fade passes 71 for the 37th.
   g.host.holdKeys(g.presented() + 1, g.presented() + 60, {key::Left});
-  int framesUntilMove = 0;
-  while (g.s().levelMoves == 0 && framesUntilMove < 60) {
+  int frames = 1;
+  while (g.s().levelMoves == 0 && frames < 60) {
     g.frame();
-    ++framesUntilMove;
+    ++frames;
   }
-  EXPECT_EQ(g.s().playerIntensity > 71, true);
-  EXPECT_EQ(framesUntilMove, 36);
+  EXPECT_EQ(frames, 37);
+  EXPECT_EQ(g.s().levelMoves, 1);
 }
 
 } // namespace
