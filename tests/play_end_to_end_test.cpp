@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -42,9 +43,10 @@ struct RunState {
   std::vector<int> levelOrder;
 };
 
-std::string runHeadless(const std::string& arguments) {
+// The save file goes to a data folder of the test's own.
+std::string runHeadless(const std::string& dataHome, const std::string& arguments) {
   std::string output;
-  FILE* pipe = popen((Headless + " " + arguments).c_str(), "r");
+  FILE* pipe = popen(("XDG_DATA_HOME='" + dataHome + "' " + Headless + " " + arguments).c_str(), "r");
   if (!pipe) return output;
   char buffer[4096];
   size_t n;
@@ -83,14 +85,13 @@ TEST(EndToEnd, TheFirstLevelIsSolvedByItsShippedSolution) {
 
   char dataHome[] = "/tmp/zelmora-e2e-XXXXXX";
   ASSERT_NE(mkdtemp(dataHome), nullptr);
-  setenv("XDG_DATA_HOME", dataHome, 1);
 
   // Find a seed whose first level ships a solution of modest length.
   RunState start;
   std::string solution;
   uint64_t seed = 0;
   for (uint64_t s = 1; s <= 40 && solution.empty(); ++s) {
-    start = parseState(runHeadless("--seed " + std::to_string(s) + " --frames 1 --state"));
+    start = parseState(runHeadless(dataHome, "--seed " + std::to_string(s) + " --frames 1 --state"));
     ASSERT_EQ(start.levelOrder.size(), 101u);
     const auto it = solutions.find(start.levelOrder[1]);
     if (it != solutions.end() && !it->second.empty() && it->second.size() <= 120) {
@@ -117,13 +118,13 @@ TEST(EndToEnd, TheFirstLevelIsSolvedByItsShippedSolution) {
   const std::string common = "--seed " + std::to_string(seed) + " --keys " + script + " --state --frames ";
 
   // One frame before the last commit the level is still open.
-  RunState before = parseState(runHeadless(common + std::to_string(solvingFrame - 1)));
+  RunState before = parseState(runHeadless(dataHome, common + std::to_string(solvingFrame - 1)));
   EXPECT_EQ(before.numbers["playPosition"], 1);
   EXPECT_EQ(before.numbers["levelMoves"], moves);
   EXPECT_EQ(before.numbers["levelComplete"], 0);
 
   // The last commit solves it; one frame later the pause and the next level follow.
-  RunState solved = parseState(runHeadless(common + std::to_string(solvingFrame)));
+  RunState solved = parseState(runHeadless(dataHome, common + std::to_string(solvingFrame)));
   EXPECT_EQ(solved.numbers["levelComplete"], 1);
   EXPECT_EQ(solved.numbers["playPosition"], 2);
   EXPECT_EQ(solved.numbers["levelMoves"], 0);
@@ -132,7 +133,7 @@ TEST(EndToEnd, TheFirstLevelIsSolvedByItsShippedSolution) {
             score + completionBonus(static_cast<int32_t>(moves), static_cast<int32_t>(start.numbers["difficultyGauge"]),
                                     static_cast<int32_t>(score), 1));
 
-  RunState next = parseState(runHeadless(common + std::to_string(solvingFrame + 2)));
+  RunState next = parseState(runHeadless(dataHome, common + std::to_string(solvingFrame + 2)));
   EXPECT_EQ(next.numbers["levelComplete"], 0);
   EXPECT_EQ(next.numbers["playPosition"], 2);
   EXPECT_EQ(next.numbers["exitCode"], 0);
