@@ -173,7 +173,7 @@ TEST(BoardDrawing, AMoveSlidesTheFigureThroughItsWalkingFrames) {
 
 TEST(BoardDrawing, PiecesAreDrawnOverTheCellsTheyMoveInto) {
   // The player walks onto a target, or pushes a crate onto one; the pieces must cover the
-  // target in every direction. Rooms are written for a move to the right and turned.
+  // target in every direction.
   const int keys[] = {key::Right, key::Left, key::Up, key::Down};
   for (bool push : {false, true}) {
     for (int d = 0; d < DirectionCount; ++d) {
