@@ -40,7 +40,4 @@ if(X11_FOUND AND ZEL_XVFB AND ZEL_XDOTOOL)
                      $<TARGET_FILE:zelmora-progress> $<TARGET_FILE:send-close-request> ${mode})
     set_tests_properties(e2e_${mode} PROPERTIES TIMEOUT 120)
   endforeach()
-  # Restoring needs the first level entry to read the progress file; the level entry of this
-  # branch does not yet. Enable once it does.
-  set_tests_properties(e2e_resume PROPERTIES DISABLED TRUE)
 endif()
