@@ -45,10 +45,11 @@ TEST(GameStart, TheCometRowAndColourComeFromTheFirstRandomDraws) {
   EXPECT_TRUE(seen548);
 }
 
-TEST(GameStart, ACloseRequestEndsTheRunWithExitCodeZero) {
+TEST(GameStart, ACloseRequestEndsTheRunWithExitCodeZeroAndWritesNoSaveFile) {
   testing::HeadlessGame g;
   g.host.requestCloseAfter(5);
   EXPECT_EQ(startProgram(g.game), 0);
+  EXPECT_TRUE(std::filesystem::is_empty(g.saveFolder.path));
   EXPECT_EQ(g.host.framesPresented(), 5u);
   EXPECT_FALSE(g.host.windowOpen());
   ASSERT_FALSE(g.host.captions().empty());

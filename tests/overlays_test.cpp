@@ -11,13 +11,7 @@ namespace {
 
 constexpr Colour White = packColour(255, 255, 255);
 
-void solidSprite(Runtime& rt, SpriteId id, int width, int height, Colour colour) {
-  rt.createSprite(id, width, height);
-  rt.startSpriteDrawing(rt.getSpriteDrawingTarget(id));
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) rt.plotPixelColour(x, y, colour);
-  rt.finishSpriteDrawing();
-}
+using testing::solidSprite;
 
 // Stand-ins for the digit glyphs, told apart by shape since they are shown tinted: a mark at
 // the top-left pixel (the glyph's left edge) and one at column 6 in row 1 + digit.

@@ -41,13 +41,7 @@ constexpr Colour TargetColour = packColour(0, 0, 200);
 constexpr Colour CrateOnTargetColour = packColour(200, 200, 0);
 constexpr Colour figureColour(int frame) { return packColour(10 * frame, 100, 250); }
 
-inline void makeSolidSprite(Runtime& rt, SpriteId id, Colour colour) {
-  rt.createSprite(id, 50, 50);
-  rt.startSpriteDrawing(rt.getSpriteDrawingTarget(id));
-  for (int y = 0; y < 50; ++y)
-    for (int x = 0; x < 50; ++x) rt.plotPixelColour(x, y, colour);
-  rt.finishSpriteDrawing();
-}
+inline void makeSolidSprite(Runtime& rt, SpriteId id, Colour colour) { testing::solidSprite(rt, id, 50, 50, colour); }
 
 inline void makeStandInSprites(Runtime& rt) {
   makeSolidSprite(rt, 1, WallColour);

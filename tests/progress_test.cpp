@@ -524,6 +524,7 @@ TEST(ProgressLocation, TheFileLivesInTheUsersDataFolder) {
     EnvironmentVariable data("XDG_DATA_HOME", c.dataHome);
     EnvironmentVariable home("HOME", c.home);
     testing::HeadlessGame g;
+    g.game.saveFilePath.clear(); // the user's data folder, not the fixture's
     EXPECT_EQ(progress::progressFilePath(g.game), c.path) << c.name;
     g.game.saveFilePath = "/elsewhere/save.dat";
     EXPECT_EQ(progress::progressFilePath(g.game), "/elsewhere/save.dat") << c.name;
@@ -534,6 +535,7 @@ TEST(ProgressLocation, TheDataFolderIsCreatedWhenMissing) {
   TemporaryFolder folder;
   EnvironmentVariable data("XDG_DATA_HOME", (folder.path / "new" / "share").c_str());
   testing::HeadlessGame g;
+  g.game.saveFilePath.clear(); // the user's data folder, not the fixture's
   saveProgress(g.game);
   EXPECT_TRUE(fs::is_regular_file(folder.path / "new" / "share" / "zelmora" / "Zelmora.dat"));
 }

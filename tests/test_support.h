@@ -1,19 +1,54 @@
 #pragma once
 // A game on the headless host, for tests that run frames and look at the state and the screen.
 
-#include <memory>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <string>
 
 #include "game/game.h"
 #include "platform/headless_host.h"
 
 namespace zel::testing {
 
+// A fresh folder of the test's own, removed with it.
+struct ScratchFolder {
+  ScratchFolder() {
+    static std::atomic<int> counter{0};
+    path = std::filesystem::temp_directory_path() /
+           ("zelmora-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  std::filesystem::path path;
+};
+
+// The save file goes to a scratch folder, so no test reads or writes the player's progress.
 struct HeadlessGame {
-  explicit HeadlessGame(uint64_t seed = 1) : host(seed), rt(host), game(rt) {}
+  explicit HeadlessGame(uint64_t seed = 1) : host(seed), rt(host), game(rt) {
+    game.saveFilePath = (saveFolder.path / "Zelmora.dat").string();
+  }
+  ScratchFolder saveFolder;
   HeadlessHost host;
   Runtime rt;
   Game game;
   GameState& s() { return game.s; }
 };
+
+// An opaque sprite of one colour.
+inline void solidSprite(Runtime& rt, SpriteId id, int width, int height, Colour colour) {
+  rt.createSprite(id, width, height);
+  rt.startSpriteDrawing(rt.getSpriteDrawingTarget(id));
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) rt.plotPixelColour(x, y, colour);
+  rt.finishSpriteDrawing();
+}
 
 } // namespace zel::testing

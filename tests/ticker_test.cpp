@@ -14,13 +14,7 @@ namespace {
 
 constexpr Colour White = packColour(255, 255, 255);
 
-void solidSprite(Runtime& rt, SpriteId id, int width, int height, Colour colour) {
-  rt.createSprite(id, width, height);
-  rt.startSpriteDrawing(rt.getSpriteDrawingTarget(id));
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) rt.plotPixelColour(x, y, colour);
-  rt.finishSpriteDrawing();
-}
+using testing::solidSprite;
 
 struct Box {
   int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
