@@ -70,7 +70,12 @@ bool SdlHost::openWindow(int width, int height, const std::string& title) {
     std::fprintf(stderr, "zelmora: cannot open a window: %s\n", SDL_GetError());
     return false;
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+  // Where the display reports no refresh rate (a virtual display, some drivers) its retrace
+  // cannot be trusted to pace the game: present at once and pace at 60 Hz ourselves.
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  const bool knownRefresh = SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.refresh_rate > 0;
+  renderer_ = SDL_CreateRenderer(window_, -1, knownRefresh ? SDL_RENDERER_PRESENTVSYNC : 0);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!renderer_) {
     std::fprintf(stderr, "zelmora: cannot draw into the window: %s\n", SDL_GetError());
@@ -78,10 +83,7 @@ bool SdlHost::openWindow(int width, int height, const std::string& title) {
   }
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
-  SDL_DisplayMode mode{};
-  // Where the display gives no retrace (a software renderer, a virtual display), pace at 60 Hz.
-  vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) && (info.flags & SDL_RENDERER_ACCELERATED) &&
-           SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0;
+  vsync_ = knownRefresh && (info.flags & SDL_RENDERER_PRESENTVSYNC);
   texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING, width, height);
   if (!texture_) {
     std::fprintf(stderr, "zelmora: cannot make the screen texture: %s\n", SDL_GetError());
@@ -109,9 +111,10 @@ void SdlHost::pace() {
   Uint64 now = SDL_GetPerformanceCounter();
   if (nextFrame_ == 0 || now > nextFrame_ + period * 4) nextFrame_ = now;
   nextFrame_ += period;
+  // Sleep through whole milliseconds and spin only through the last fraction of one.
   while ((now = SDL_GetPerformanceCounter()) < nextFrame_) {
     const Uint64 left = (nextFrame_ - now) * 1000 / freq;
-    if (left > 1) SDL_Delay(static_cast<Uint32>(left - 1));
+    if (left >= 1) SDL_Delay(static_cast<Uint32>(left));
   }
 }
 
