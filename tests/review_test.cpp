@@ -38,6 +38,39 @@ TEST(FrameFlow, ACloseRequestDuringTheCompletionPauseEndsTheRunAfterTheNextLevel
   EXPECT_FALSE(std::filesystem::exists(g.game.saveFilePath));
 }
 
+TEST(FrameFlow, TheLevelAfterASolvedOneStartsTheMusicAgainWhateverHeldIt) {
+  struct Case {
+    const char* what;
+    int8_t holdRestart, holdRestore, musicOn;
+    bool plays;
+  };
+  const Case cases[] = {
+      {"held since a restart", 1, 0, 1, true},
+      {"held since a restore", 0, 1, 1, true},
+      {"held by both", 1, 1, 1, true},
+      {"switched off", 1, 1, 0, false},
+  };
+  for (const Case& c : cases) {
+    BoardGame g({"#@$.    #"});
+    std::iota(g.s().levelOrder.begin() + 1, g.s().levelOrder.end(), 1);
+    g.s().musicHoldAfterRestart = c.holdRestart;
+    g.s().musicHoldAfterRestore = c.holdRestore;
+    g.s().musicOn = c.musicOn;
+    std::vector<SoundCall> sounds;
+    g.rt.soundRecorder = &sounds;
+    const uint64_t start = g.presented() + 1;
+    g.host.holdKeys(start, start, {key::Right});
+    g.frames(19); // the push and its commit, which solves the level
+    ASSERT_EQ(g.s().levelCompletePending, 1) << c.what;
+    sounds.clear();
+    g.frame(); // the pause, then the next level's entry
+    EXPECT_EQ(g.s().musicHoldAfterRestart, 0) << c.what;
+    EXPECT_EQ(g.s().musicHoldAfterRestore, 0) << c.what;
+    const std::vector<SoundCall> music = {{SoundCall::Volume, MusicTrack, 60}, {SoundCall::Play, MusicTrack, 0}};
+    EXPECT_EQ(sounds, c.plays ? music : std::vector<SoundCall>{}) << c.what;
+  }
+}
+
 TEST(FrameFlow, ACommandThatEntersALevelLeavesTheEndOfItsFrameUndone) {
   struct Case {
     const char* what;
