@@ -293,7 +293,7 @@ int generate(int count, uint64_t seed, int threads) {
       e.solution = solution;
       char note[160];
       std::snprintf(note, sizeof note, " hardness %.2f pushes %d nodes %llu optimal %d crates %d", rating.hardness, rating.pushes,
-                    static_cast<unsigned long long>(rating.nodes), rating.optimal ? 1 : 0, options.crates);
+                    static_cast<unsigned long long>(rating.nodes), rating.optimal ? 1 : 0, crateCount(*grid));
       e.note = note;
       std::lock_guard<std::mutex> lock(out);
       std::printf("%s\n", formatLevel(e).c_str());

@@ -253,6 +253,9 @@ private:
   bool axisBlocked(int c, int step, std::vector<int>& chain);
   bool freezeDeadlock(int c);
   Key makeKey(const uint8_t* crates, int region) const;
+  // The matching bound of a crate set, remembered: many states share their crates and differ
+  // only in where the player stands.
+  int bound(const uint8_t* crates);
   uint64_t hashOf(const uint8_t* crates, int region) const;
   int insert(const Node& node); // index of the node, or -1 if a no worse copy exists
   void grow();
@@ -271,7 +274,24 @@ private:
   std::vector<int32_t> table_;
   uint64_t tableMask_ = 0;
   std::vector<std::vector<int32_t>> buckets_;
+  struct BoundEntry {
+    Key key;
+    int h = 0;
+  };
+  std::vector<BoundEntry> boundCache_ = std::vector<BoundEntry>(1 << 18);
 };
+
+int Search::bound(const uint8_t* crates) {
+  uint64_t h = 0;
+  for (int i = 0; i < n_; ++i) h ^= lv_.zobristCrate[crates[i]];
+  Key key = makeKey(crates, 0xFF);
+  BoundEntry& e = boundCache_[h & (boundCache_.size() - 1)];
+  if (!(e.key == key)) {
+    e.key = key;
+    e.h = matcher_.cost(lv_, crates);
+  }
+  return e.h;
+}
 
 int Search::flood(int from) {
   ++pos_.mark;
@@ -494,7 +514,7 @@ SolveResult Search::run() {
           std::memcpy(next, crates, n_);
           next[i] = static_cast<uint8_t>(to);
           std::sort(next, next + n_);
-          int childH = deadlock ? Infinite : matcher_.cost(lv_, next);
+          int childH = deadlock ? Infinite : bound(next);
           int childRegion = deadlock || childH >= Infinite ? 0 : flood(c);
           pos_.crateAt[to] = 0;
           pos_.crateAt[c] = 1;
@@ -640,7 +660,7 @@ SolveResult Search::runBackward(const Level& start) {
           std::memcpy(next, crates, n_);
           next[i] = static_cast<uint8_t>(stand);
           std::sort(next, next + n_);
-          int childH = matcher_.cost(lv_, next);
+          int childH = bound(next);
           if (childH >= Infinite) continue;
           pos_.crateAt[c] = 0;
           pos_.crateAt[stand] = 1;
