@@ -410,6 +410,7 @@ int assemble(const std::string& poolPath, const std::string& levelsPath, uint64_
   std::printf("; Solutions: lurd walk, LURD push. zelmora-levels check verifies and replays them all.\n\n");
   for (auto& [n, e] : chosen) {
     if (!replay(e.grid, e.solution).ok) std::fprintf(stderr, "level %d: no working solution yet\n", n);
+    e.note.clear(); // the pool's ratings; the check measures the levels afresh
     std::printf("%s\n", formatLevel(e).c_str());
   }
   return 0;
