@@ -309,8 +309,10 @@ double noteValue(const std::string& note, const std::string& name) {
   return at == std::string::npos ? 0.0 : std::atof(note.c_str() + at + name.size() + 2);
 }
 
-// Numbers rated designs by difficulty: the level with the k-th lowest difficulty gets a design near
-// the k-th quantile of hardness, among those that fit its crate-on-target and player-on-target roles.
+// Builds a complete level source from a pool of rated designs (the output of generate) and the
+// printed levels: 96 designs chosen across the pool's range of hardness, numbered so that harder
+// designs get the levels of higher difficulty, with the counts of levels that start with a crate
+// or the player on a target made right.
 int assemble(const std::string& poolPath, const std::string& levelsPath, uint64_t seed) {
   LevelFile pool = readLevelFile(poolPath);
   LevelFile current = readLevelFile(levelsPath);
