@@ -293,7 +293,7 @@ int generate(int count, uint64_t seed, int threads) {
       e.solution = solution;
       char note[160];
       std::snprintf(note, sizeof note, " hardness %.2f pushes %d nodes %llu optimal %d crates %d", rating.hardness, rating.pushes,
-                    static_cast<unsigned long long>(rating.nodes), rating.optimal ? 1 : 0, options.crates);
+                    static_cast<unsigned long long>(rating.nodes), rating.optimal ? 1 : 0, crateCount(*grid));
       e.note = note;
       std::lock_guard<std::mutex> lock(out);
       std::printf("%s\n", formatLevel(e).c_str());
@@ -309,8 +309,10 @@ double noteValue(const std::string& note, const std::string& name) {
   return at == std::string::npos ? 0.0 : std::atof(note.c_str() + at + name.size() + 2);
 }
 
-// Numbers rated designs by difficulty: the level with the k-th lowest difficulty gets a design near
-// the k-th quantile of hardness, among those that fit its crate-on-target and player-on-target roles.
+// Builds a complete level source from a pool of rated designs (the output of generate) and the
+// printed levels: 96 designs chosen across the pool's range of hardness, numbered so that harder
+// designs get the levels of higher difficulty, with the counts of levels that start with a crate
+// or the player on a target made right.
 int assemble(const std::string& poolPath, const std::string& levelsPath, uint64_t seed) {
   LevelFile pool = readLevelFile(poolPath);
   LevelFile current = readLevelFile(levelsPath);
@@ -331,62 +333,62 @@ int assemble(const std::string& poolPath, const std::string& levelsPath, uint64_
   std::vector<int> free;
   for (int n = 1; n <= 100; ++n)
     if (n != 2 && n != 4 && n != TwinA && n != TwinB) free.push_back(n);
-  // Roles: how many of the free levels start with a crate on a target and with the player on one.
-  std::mt19937_64 rng(seed);
-  std::vector<int> shuffled = free;
-  std::shuffle(shuffled.begin(), shuffled.end(), rng);
-  std::set<int> crateRole(shuffled.begin(), shuffled.begin() + (WantedWithCrateOnTarget - 2));
-  std::shuffle(shuffled.begin(), shuffled.end(), rng);
-  std::set<int> playerRole(shuffled.begin(), shuffled.begin() + (WantedWithPlayerOnTarget - 1));
-
   std::vector<int> byDifficulty = free;
   std::stable_sort(byDifficulty.begin(), byDifficulty.end(), [&](int a, int b) { return Difficulty[a - 1] < Difficulty[b - 1]; });
-  std::vector<bool> used(designs.size(), false);
-  std::map<int, LevelEntry> chosen;
-  // Each level asks for a hardness in proportion to its difficulty across the pool's range;
-  // the hardest levels choose first, so that the scarce hard designs go to them.
-  double lowest = noteValue(designs.front().note, "hardness"), highest = noteValue(designs.back().note, "hardness");
   std::vector<double> hardness;
   for (const auto& d : designs) hardness.push_back(noteValue(d.note, "hardness"));
+  double lowest = hardness.front(), highest = hardness.back();
+
+  // Each level asks for a hardness in proportion to its difficulty across the pool's range; the
+  // hardest levels choose first, so that the scarce hard designs go to them. The designs with a
+  // crate on a target must come to 55 of the 96 (63 and 97 make the 57).
+  int crateQuota[2] = {static_cast<int>(free.size()) - (WantedWithCrateOnTarget - 2), WantedWithCrateOnTarget - 2};
+  std::vector<bool> used(designs.size(), false);
+  std::vector<int> picks;
   for (int k = static_cast<int>(byDifficulty.size()) - 1; k >= 0; --k) {
-    int n = byDifficulty[k];
-    double wanted = lowest + (highest - lowest) * (Difficulty[n - 1] - 1) / 99.0;
+    double wanted = lowest + (highest - lowest) * (Difficulty[byDifficulty[k] - 1] - 1) / 99.0;
     int best = -1;
     for (int i = 0; i < static_cast<int>(designs.size()); ++i) {
-      if (used[i] || (best >= 0 && std::abs(hardness[i] - wanted) >= std::abs(hardness[best] - wanted))) continue;
-      LevelGrid g = designs[i].grid;
-      if (hasCrateOnTarget(g) != static_cast<bool>(crateRole.count(n))) continue;
-      if (!placePlayerOnTarget(g, playerRole.count(n) > 0)) continue;
+      if (used[i] || crateQuota[hasCrateOnTarget(designs[i].grid)] == 0) continue;
+      if (best >= 0 && std::abs(hardness[i] - wanted) >= std::abs(hardness[best] - wanted)) continue;
       best = i;
     }
     if (best < 0) {
-      std::fprintf(stderr, "no design left for level %d\n", n);
+      std::fprintf(stderr, "not enough designs in the pool\n");
       return 1;
     }
     used[best] = true;
-    LevelEntry e = designs[best];
-    e.solution = *placePlayerOnTarget(e.grid, playerRole.count(n) > 0) + e.solution;
+    --crateQuota[hasCrateOnTarget(designs[best].grid)];
+    picks.push_back(best);
+  }
+  // Harder designs to harder levels.
+  std::sort(picks.begin(), picks.end(), [&](int a, int b) { return hardness[a] < hardness[b]; });
+  // The player starts on a target in 15 of them (level 4 makes the 16), chosen at random among
+  // the designs where a free target lies in the player's reach.
+  std::mt19937_64 rng(seed);
+  std::vector<size_t> order(picks.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::shuffle(order.begin(), order.end(), rng);
+  std::set<size_t> onTarget;
+  for (bool mustStayOn : {true, false})
+    for (size_t i : order) {
+      LevelGrid on = designs[picks[i]].grid, off = on;
+      bool canOn = placePlayerOnTarget(on, true).has_value(), canOff = placePlayerOnTarget(off, false).has_value();
+      if (mustStayOn ? !canOff : (canOn && onTarget.size() < WantedWithPlayerOnTarget - 1)) onTarget.insert(i);
+    }
+  if (onTarget.size() != WantedWithPlayerOnTarget - 1) {
+    std::fprintf(stderr, "cannot put the player on a target in exactly 15 designs\n");
+    return 1;
+  }
+  std::map<int, LevelEntry> chosen;
+  for (size_t k = 0; k < picks.size(); ++k) {
+    int n = byDifficulty[k];
+    LevelEntry e = designs[picks[k]];
+    e.solution = *placePlayerOnTarget(e.grid, onTarget.count(k) > 0) + e.solution;
     e.number = n;
     e.difficulty = Difficulty[n - 1];
     chosen[n] = e;
   }
-  // Within each pair of roles, harder designs to harder levels.
-  for (int crateFlag = 0; crateFlag < 2; ++crateFlag)
-    for (int playerFlag = 0; playerFlag < 2; ++playerFlag) {
-      std::vector<int> group;
-      for (int n : byDifficulty)
-        if (static_cast<int>(crateRole.count(n)) == crateFlag && static_cast<int>(playerRole.count(n)) == playerFlag) group.push_back(n);
-      std::vector<LevelEntry> entries;
-      for (int n : group) entries.push_back(chosen[n]);
-      std::stable_sort(entries.begin(), entries.end(), [](const LevelEntry& a, const LevelEntry& b) {
-        return noteValue(a.note, "hardness") < noteValue(b.note, "hardness");
-      });
-      for (size_t i = 0; i < group.size(); ++i) {
-        entries[i].number = group[i];
-        entries[i].difficulty = Difficulty[group[i] - 1];
-        chosen[group[i]] = entries[i];
-      }
-    }
   for (const auto& p : Printed) {
     LevelEntry e;
     e.number = p.number;
@@ -410,6 +412,7 @@ int assemble(const std::string& poolPath, const std::string& levelsPath, uint64_
   std::printf("; Solutions: lurd walk, LURD push. zelmora-levels check verifies and replays them all.\n\n");
   for (auto& [n, e] : chosen) {
     if (!replay(e.grid, e.solution).ok) std::fprintf(stderr, "level %d: no working solution yet\n", n);
+    e.note.clear(); // the pool's ratings; the check measures the levels afresh
     std::printf("%s\n", formatLevel(e).c_str());
   }
   return 0;

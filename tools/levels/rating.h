@@ -11,7 +11,7 @@ namespace zel::levels {
 
 // Expanded states after which the optimal search counts as beaten; past it the effort is
 // taken as this figure and the push count as the best-known one.
-constexpr uint64_t RatingNodeBudget = 150'000;
+constexpr uint64_t RatingNodeBudget = 60'000;
 
 struct Rating {
   bool optimal = false; // the search proved the push count optimal within the budget

@@ -36,6 +36,7 @@ struct Node {
   uint16_t g;
   uint8_t from; // cell of the pushed crate before the push
   uint8_t dir;
+  bool superseded; // a cheaper path to the same state came later
 };
 
 struct Level {
@@ -253,6 +254,9 @@ private:
   bool axisBlocked(int c, int step, std::vector<int>& chain);
   bool freezeDeadlock(int c);
   Key makeKey(const uint8_t* crates, int region) const;
+  // The matching bound of a crate set, remembered: many states share their crates and differ
+  // only in where the player stands.
+  int bound(const uint8_t* crates);
   uint64_t hashOf(const uint8_t* crates, int region) const;
   int insert(const Node& node); // index of the node, or -1 if a no worse copy exists
   void grow();
@@ -268,10 +272,33 @@ private:
   std::vector<int> queueBuf_;
   std::vector<int> chain_;
   std::vector<Node> nodes_;
-  std::vector<int32_t> table_;
+  // Open addressing; the tag (high hash bits) spares most visits to the node itself.
+  struct Slot {
+    int32_t index = -1;
+    uint32_t tag = 0;
+  };
+  uint64_t findSlot(const Key& key, uint64_t hash) const;
+  std::vector<Slot> table_;
   uint64_t tableMask_ = 0;
   std::vector<std::vector<int32_t>> buckets_;
+  struct BoundEntry {
+    Key key;
+    int h = 0;
+  };
+  std::vector<BoundEntry> boundCache_ = std::vector<BoundEntry>(1 << 18);
 };
+
+int Search::bound(const uint8_t* crates) {
+  uint64_t h = 0;
+  for (int i = 0; i < n_; ++i) h ^= lv_.zobristCrate[crates[i]];
+  Key key = makeKey(crates, 0xFF);
+  BoundEntry& e = boundCache_[h & (boundCache_.size() - 1)];
+  if (!(e.key == key)) {
+    e.key = key;
+    e.h = matcher_.cost(lv_, crates);
+  }
+  return e.h;
+}
 
 int Search::flood(int from) {
   ++pos_.mark;
@@ -345,35 +372,37 @@ uint64_t Search::hashOf(const uint8_t* crates, int region) const {
   return h;
 }
 
+uint64_t Search::findSlot(const Key& key, uint64_t hash) const {
+  uint32_t tag = static_cast<uint32_t>(hash >> 32);
+  uint64_t slot = hash & tableMask_;
+  while (table_[slot].index >= 0 && !(table_[slot].tag == tag && nodes_[table_[slot].index].key == key)) slot = (slot + 1) & tableMask_;
+  return slot;
+}
+
 void Search::grow() {
   size_t size = table_.empty() ? (1u << 16) : table_.size() * 2;
-  table_.assign(size, -1);
+  table_.assign(size, Slot{});
   tableMask_ = size - 1;
+  // Only the live copy of each state goes into the new table.
   for (size_t i = 0; i < nodes_.size(); ++i) {
-    uint64_t slot = nodes_[i].hash & tableMask_;
-    while (table_[slot] >= 0) {
-      // Only the best copy of a state is reachable through the table; older copies stay unlisted.
-      if (nodes_[table_[slot]].key == nodes_[i].key) break;
-      slot = (slot + 1) & tableMask_;
-    }
-    if (table_[slot] < 0 || nodes_[table_[slot]].g > nodes_[i].g) table_[slot] = static_cast<int32_t>(i);
+    if (nodes_[i].superseded) continue;
+    uint64_t slot = findSlot(nodes_[i].key, nodes_[i].hash);
+    table_[slot] = Slot{static_cast<int32_t>(i), static_cast<uint32_t>(nodes_[i].hash >> 32)};
   }
 }
 
 int Search::insert(const Node& node) {
   if ((nodes_.size() + 1) * 2 > table_.size()) grow();
-  uint64_t slot = node.hash & tableMask_;
-  while (table_[slot] >= 0) {
-    Node& old = nodes_[table_[slot]];
-    if (old.key == node.key) {
-      if (old.g <= node.g) return -1;
-      break;
-    }
-    slot = (slot + 1) & tableMask_;
+  uint64_t slot = findSlot(node.key, node.hash);
+  if (table_[slot].index >= 0) {
+    Node& old = nodes_[table_[slot].index];
+    if (old.g <= node.g) return -1;
+    old.superseded = true;
   }
   nodes_.push_back(node);
-  table_[slot] = static_cast<int32_t>(nodes_.size() - 1);
-  return table_[slot];
+  nodes_.back().superseded = false;
+  table_[slot] = Slot{static_cast<int32_t>(nodes_.size() - 1), static_cast<uint32_t>(node.hash >> 32)};
+  return table_[slot].index;
 }
 
 std::string Search::rebuild(int goal) {
@@ -435,7 +464,7 @@ SolveResult Search::run() {
   int region = flood(lv_.player);
   int h = matcher_.cost(lv_, crates);
   if (h >= Infinite) return finish(SolveOutcome::Unsolvable);
-  Node root{makeKey(crates, region), hashOf(crates, region), -1, 0, NoCell, 0};
+  Node root{makeKey(crates, region), hashOf(crates, region), -1, 0, NoCell, 0, false};
   insert(root);
   // With an inflated bound a child can rank below its parent, so the scan steps back to it.
   size_t f = 0;
@@ -454,11 +483,7 @@ SolveResult Search::run() {
       buckets_[f].pop_back();
       Node node = nodes_[idx];
       // Skip copies that a cheaper path to the same state has replaced.
-      {
-        uint64_t slot = node.hash & tableMask_;
-        while (table_[slot] >= 0 && !(nodes_[table_[slot]].key == node.key)) slot = (slot + 1) & tableMask_;
-        if (table_[slot] != idx) continue;
-      }
+      if (node.superseded) continue;
       uint8_t bytes[16];
       std::memcpy(bytes, &node.key.a, 8);
       std::memcpy(bytes + 8, &node.key.b, 8);
@@ -494,13 +519,13 @@ SolveResult Search::run() {
           std::memcpy(next, crates, n_);
           next[i] = static_cast<uint8_t>(to);
           std::sort(next, next + n_);
-          int childH = deadlock ? Infinite : matcher_.cost(lv_, next);
+          int childH = deadlock ? Infinite : bound(next);
           int childRegion = deadlock || childH >= Infinite ? 0 : flood(c);
           pos_.crateAt[to] = 0;
           pos_.crateAt[c] = 1;
           if (childH >= Infinite) continue;
           Node child{makeKey(next, childRegion), hashOf(next, childRegion), idx,
-                     static_cast<uint16_t>(node.g + 1), static_cast<uint8_t>(c), static_cast<uint8_t>(d)};
+                     static_cast<uint16_t>(node.g + 1), static_cast<uint8_t>(c), static_cast<uint8_t>(d), false};
           int at = insert(child);
           if (at < 0) continue;
           if (result.closest < 0 || childH < result.closest) result.closest = childH;
@@ -588,7 +613,7 @@ SolveResult Search::runBackward(const Level& start) {
     int region = flood(c);
     for (int k = 0; k < Cells; ++k)
       if (pos_.reach[k] == pos_.mark) covered[k] = true;
-    int at = insert(Node{makeKey(crates, region), hashOf(crates, region), -1, 0, NoCell, 0});
+    int at = insert(Node{makeKey(crates, region), hashOf(crates, region), -1, 0, NoCell, 0, false});
     if (at >= 0) push(h * opt_.weight, at);
   }
   uint8_t placed[16];
@@ -598,11 +623,7 @@ SolveResult Search::runBackward(const Level& start) {
       int idx = buckets_[f].back();
       buckets_[f].pop_back();
       Node node = nodes_[idx];
-      {
-        uint64_t slot = node.hash & tableMask_;
-        while (table_[slot] >= 0 && !(nodes_[table_[slot]].key == node.key)) slot = (slot + 1) & tableMask_;
-        if (table_[slot] != idx) continue;
-      }
+      if (node.superseded) continue;
       uint8_t bytes[16];
       std::memcpy(bytes, &node.key.a, 8);
       std::memcpy(bytes + 8, &node.key.b, 8);
@@ -640,7 +661,7 @@ SolveResult Search::runBackward(const Level& start) {
           std::memcpy(next, crates, n_);
           next[i] = static_cast<uint8_t>(stand);
           std::sort(next, next + n_);
-          int childH = matcher_.cost(lv_, next);
+          int childH = bound(next);
           if (childH >= Infinite) continue;
           pos_.crateAt[c] = 0;
           pos_.crateAt[stand] = 1;
@@ -648,7 +669,7 @@ SolveResult Search::runBackward(const Level& start) {
           pos_.crateAt[stand] = 0;
           pos_.crateAt[c] = 1;
           Node child{makeKey(next, childRegion), hashOf(next, childRegion), idx,
-                     static_cast<uint16_t>(node.g + 1), static_cast<uint8_t>(c), static_cast<uint8_t>(d)};
+                     static_cast<uint16_t>(node.g + 1), static_cast<uint8_t>(c), static_cast<uint8_t>(d), false};
           int at = insert(child);
           if (at < 0) continue;
           if (result.closest < 0 || childH < result.closest) result.closest = childH;
