@@ -15,6 +15,13 @@ if(X11_FOUND AND XVFB AND XDOTOOL)
 endif()
 add_test(NAME e2e.no_display COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/no_display.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(e2e.no_display PROPERTIES TIMEOUT 30)
+# The real game runs on its own: under a loaded machine its key timing would be at the mercy of
+# the other tests.
+foreach(t e2e.window_close e2e_quit e2e_resume)
+  if(TEST ${t})
+    set_tests_properties(${t} PROPERTIES RUN_SERIAL TRUE)
+  endif()
+endforeach()
 if(ZEL_SANITIZE)
   # The system's display and bus libraries keep allocations until exit; only our own code is judged.
   foreach(t e2e.window_close e2e.no_display e2e_quit e2e_resume)
