@@ -192,18 +192,36 @@ void showOn(std::vector<uint32_t>& screen, const Sprite& s, int left, int top, u
   const int y0 = std::max(0, static_cast<int>(std::floor(cy - halfH)));
   const int y1 = std::min(ScreenHeight - 1, static_cast<int>(std::ceil(cy + halfH)));
   const double sx0 = s.width / 2.0, sy0 = s.height / 2.0;
-  const float w = static_cast<float>(s.width), h = static_cast<float>(s.height);
   for (int y = y0; y <= y1; ++y) {
     const double dy = y + 0.5 - cy;
     uint32_t* row = &screen[static_cast<size_t>(y) * ScreenWidth];
-    // Step through the sprite along the row instead of mapping every pixel from scratch.
+    // Only the stretch of the row whose points fall inside the sprite is visited, stepping
+    // through the sprite instead of mapping every pixel from scratch.
     const double dx0 = x0 + 0.5 - cx;
-    float u = static_cast<float>(dx0 * c + dy * sn + sx0);
-    float v = static_cast<float>(-dx0 * sn + dy * c + sy0);
-    const float du = static_cast<float>(c), dv = static_cast<float>(-sn);
-    for (int x = x0; x <= x1; ++x, u += du, v += dv) {
-      if (!(u >= 0.0f && v >= 0.0f && u < w && v < h)) continue;
-      const int su = static_cast<int>(u), sv = static_cast<int>(v);
+    const double u0 = dx0 * c + dy * sn + sx0, v0 = -dx0 * sn + dy * c + sy0;
+    double lo = 0.0, hi = x1 - x0;
+    const auto keepInside = [&](double p0, double dp, double limit) {
+      if (std::fabs(dp) < 1e-12) {
+        if (p0 < 0.0 || p0 >= limit) hi = -1.0;
+        return;
+      }
+      double a = -p0 / dp, b = (limit - p0) / dp;
+      if (a > b) std::swap(a, b);
+      lo = std::max(lo, a - 1.0);
+      hi = std::min(hi, b + 1.0);
+    };
+    keepInside(u0, c, s.width);
+    keepInside(v0, -sn, s.height);
+    if (lo > hi) continue;
+    const int first = x0 + static_cast<int>(std::ceil(lo)), last = x0 + static_cast<int>(std::floor(hi));
+    // 16.16 fixed point: whole sprite columns and rows in the high half.
+    int64_t u = std::llround((u0 + c * (first - x0)) * 65536.0);
+    int64_t v = std::llround((v0 - sn * (first - x0)) * 65536.0);
+    const int64_t du = std::llround(c * 65536.0), dv = std::llround(-sn * 65536.0);
+    const int64_t uLimit = static_cast<int64_t>(s.width) << 16, vLimit = static_cast<int64_t>(s.height) << 16;
+    for (int x = first; x <= last; ++x, u += du, v += dv) {
+      if (u < 0 || v < 0 || u >= uLimit || v >= vLimit) continue;
+      const int su = static_cast<int>(u >> 16), sv = static_cast<int>(v >> 16);
       const uint32_t p = s.pixels[static_cast<size_t>(sv) * s.width + su] & 0x00FFFFFFu;
       if (!p) continue;
       const uint32_t colour = Tinted ? tint : p;
