@@ -202,6 +202,9 @@ int check(const std::string& path) {
     ratings[i + 1] = rateLevel(e->grid, replays[i + 1].ok ? replays[i + 1].pushes : 0);
   });
 
+  std::printf("pushes and moves: the shipped solution; optimal: the optimal push count when the search ends within\n"
+              "%llu expanded states; hardness: 10 log10(states expanded) + best-known pushes / 4\n",
+              static_cast<unsigned long long>(RatingNodeBudget));
   std::printf("level difficulty crates pushes  moves optimal  nodes   hardness\n");
   std::vector<double> difficulty, hardness;
   for (const auto& [n, e] : byNumber) {
