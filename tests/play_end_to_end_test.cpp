@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
+#include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -57,9 +57,18 @@ std::string runHeadless(const std::string& dataHome, const std::string& argument
 
 RunState parseState(const std::string& json) {
   RunState state;
-  static const std::regex number("\"([A-Za-z]+)\":(-?[0-9]+)[,}]");
-  for (auto it = std::sregex_iterator(json.begin(), json.end(), number); it != std::sregex_iterator(); ++it)
-    state.numbers[(*it)[1]] = std::stoll((*it)[2]);
+  // Every "name":number pair of the object; arrays and texts are passed over.
+  for (size_t at = json.find('"'); at != std::string::npos; at = json.find('"', at + 1)) {
+    const size_t end = json.find('"', at + 1);
+    if (end == std::string::npos || end + 1 >= json.size() || json[end + 1] != ':') break;
+    const size_t value = end + 2;
+    if (value < json.size() && (json[value] == '-' || std::isdigit(static_cast<unsigned char>(json[value]))))
+      state.numbers[json.substr(at + 1, end - at - 1)] = std::stoll(json.substr(value));
+    at = end;
+    // Skip a text value so that its quotes are not taken for a name.
+    if (value < json.size() && json[value] == '"') at = json.find('"', value + 1);
+    if (at == std::string::npos) break;
+  }
   const size_t at = json.find("\"levelOrder\":[");
   if (at != std::string::npos) {
     std::istringstream list(json.substr(at + 14, json.find(']', at) - at - 14));

@@ -143,7 +143,7 @@ TEST(WaveImages, DamagedImagesGiveNothing) {
   const FixtureShape pcm{false, 2, 44100, 16, 100};
   const FixtureShape ext{true, 1, 44100, 24, 100};
   const Damage cases[] = {
-      {"cut in the samples", pcm, [](auto& v) { v.resize(v.size() - 10); }},
+      {"cut in the samples", pcm, [](auto& v) { v.erase(v.end() - 10, v.end()); }},
       {"cut in the header", pcm, [](auto& v) { v.resize(30); }},
       {"only the RIFF tag", pcm, [](auto& v) { v.resize(4); }},
       {"empty", pcm, [](auto& v) { v.clear(); }},
