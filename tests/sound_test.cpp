@@ -346,7 +346,7 @@ TEST(OggStreams, DamagedStreamsGiveNothing) {
   };
   const Damage cases[] = {
       {"cut in half", [](auto& v) { v.resize(v.size() / 2); }},
-      {"last bytes missing", [](auto& v) { v.resize(v.size() - 3); }},
+      {"last bytes missing", [](auto& v) { v.erase(v.end() - 3, v.end()); }},
       {"only the headers' start", [](auto& v) { v.resize(200); }},
       {"one byte changed in the middle", [](auto& v) { v[v.size() / 2] ^= 0x5A; }},
       {"capture pattern broken", [](auto& v) { v[0] = 'X'; }},
