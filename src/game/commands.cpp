@@ -38,14 +38,6 @@ void findPlayer(GameState& s) {
       }
 }
 
-// A move still sliding belongs to the board being replaced; its commit must not land on the
-// board that level entry loads or restores.
-void enterLevelDroppingMove(Game& g) {
-  g.s.moveState = 0;
-  g.s.stepOffset = 0;
-  enterLevel(g);
-}
-
 void quitAndSave(Game& g) {
   playEffect(g, SoundClick, 40);
   saveProgress(g);
@@ -77,7 +69,7 @@ void restartLevel(Game& g) {
   s.skipLevelLoad = 0;
   lightMarker(s, 2);
   s.musicHoldAfterRestart = 1;
-  enterLevelDroppingMove(g);
+  enterLevel(g);
 }
 
 void skipLevel(Game& g) {
@@ -102,7 +94,7 @@ void skipLevel(Game& g) {
     lightMarker(s, 8);
     shuffleLevelOrder(g);
   }
-  enterLevelDroppingMove(g);
+  enterLevel(g);
 }
 
 // True when the stored position was restored and a level entry ended the frame.
@@ -122,7 +114,7 @@ bool loadPosition(Game& g) {
   playEffect(g, SoundPositionRestored, 65);
   s.musicHoldAfterRestore = 1;
   s.playerIntensity = 1;
-  enterLevelDroppingMove(g);
+  enterLevel(g);
   return true;
 }
 
@@ -178,7 +170,7 @@ void startNewGame(Game& g) {
   lightMarker(s, 8);
   shuffleLevelOrder(g);
   g.rt.sleepMilliseconds(299);
-  enterLevelDroppingMove(g);
+  enterLevel(g);
 }
 
 void declineNewGame(Game& g) {
