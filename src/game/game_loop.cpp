@@ -1,7 +1,5 @@
 #include "game/game.h"
 
-#include <cstdio>
-
 #include "art/builders.h"
 
 namespace zel {

@@ -1,5 +1,3 @@
-#include <cstdio>
-
 #include "game/game.h"
 #include "game/sound_assets.h"
 
