@@ -14,6 +14,7 @@
 namespace {
 
 using namespace zel::levels;
+using namespace zel;
 
 // Rows as drawn; missing rows and columns are empty floor outside the room.
 LevelGrid grid(std::vector<std::string> rows) {
@@ -156,9 +157,9 @@ TEST(LevelNotation, ParsesRowsBetweenBarsAndRejectsStrangeCells) {
   EXPECT_EQ(e.number, 7);
   EXPECT_EQ(e.difficulty, 42);
   EXPECT_EQ(e.solution, "rRuUlLdD");
-  const int8_t expected[6] = {Wall, Player, Crate, Target, CrateOnTarget, PlayerOnTarget};
+  const int8_t expected[6] = {CellWall, CellPlayer, CellCrate, CellTarget, CellCrateOnTarget, CellPlayerOnTarget};
   for (int x = 1; x <= 6; ++x) EXPECT_EQ(at(e.grid, x, 2), expected[x - 1]) << "column " << x;
-  EXPECT_EQ(at(e.grid, 7, 2), Empty);
+  EXPECT_EQ(at(e.grid, 7, 2), CellEmpty);
   EXPECT_EQ(parseLevelFile(formatLevel(e)).levels.at(0).grid, e.grid);
 
   std::string bad = text;

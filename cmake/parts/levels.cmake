@@ -9,7 +9,7 @@ add_library(zel_levels STATIC
   tools/levels/solver.cpp
   tools/levels/generator.cpp
   tools/levels/rating.cpp)
-target_include_directories(zel_levels PUBLIC tools/levels)
+target_include_directories(zel_levels PUBLIC tools/levels src)
 
 add_executable(zelmora-level-table tools/levels/table_source.cpp)
 target_link_libraries(zelmora-level-table PRIVATE zel_levels)

@@ -100,7 +100,7 @@ std::optional<std::string> placePlayerOnTarget(LevelGrid& grid, bool wanted) {
     for (int x = 1; x <= Columns; ++x)
       if (isPlayer(at(grid, x, y))) px = x, py = y;
   if (!px) return std::nullopt;
-  if ((at(grid, px, py) == PlayerOnTarget) == wanted) return std::string();
+  if ((at(grid, px, py) == CellPlayerOnTarget) == wanted) return std::string();
   // Walk the free floor around the player; crates block, as in play.
   std::vector<int> q{idx(px, py)};
   std::array<int, GridSize> cameBy{};
@@ -109,10 +109,10 @@ std::optional<std::string> placePlayerOnTarget(LevelGrid& grid, bool wanted) {
   for (size_t i = 0; i < q.size(); ++i) {
     int x = q[i] % Columns + 1, y = q[i] / Columns + 1;
     int8_t code = at(grid, x, y);
-    bool onTarget = code == Target || code == PlayerOnTarget;
+    bool onTarget = code == CellTarget || code == CellPlayerOnTarget;
     if (i > 0 && onTarget == wanted) {
-      at(grid, px, py) = at(grid, px, py) == PlayerOnTarget ? Target : Empty;
-      at(grid, x, y) = onTarget ? PlayerOnTarget : Player;
+      at(grid, px, py) = at(grid, px, py) == CellPlayerOnTarget ? CellTarget : CellEmpty;
+      at(grid, x, y) = onTarget ? CellPlayerOnTarget : CellPlayer;
       // Back from the new cell to the old one: each step reversed, last step first.
       const char Back[4] = {'l', 'r', 'd', 'u'};
       std::string walk;
@@ -128,7 +128,7 @@ std::optional<std::string> placePlayerOnTarget(LevelGrid& grid, bool wanted) {
       if (!inside(nx, ny)) continue;
       int n = idx(nx, ny);
       int8_t c = at(grid, nx, ny);
-      if (seen[n] || c == Wall || isCrate(c)) continue;
+      if (seen[n] || c == CellWall || isCrate(c)) continue;
       seen[n] = true;
       cameBy[n] = d;
       q.push_back(n);
@@ -191,8 +191,8 @@ std::optional<LevelGrid> designLevel(std::mt19937_64& rng, const DesignOptions& 
       for (int x = 1; x <= Columns; ++x) {
         int i = idx(x, y);
         if (floor[i]) {
-          int8_t code = crate[i] ? (target[i] ? CrateOnTarget : Crate) : (target[i] ? Target : Empty);
-          if (i == player) code = target[i] ? PlayerOnTarget : Player;
+          int8_t code = crate[i] ? (target[i] ? CellCrateOnTarget : CellCrate) : (target[i] ? CellTarget : CellEmpty);
+          if (i == player) code = target[i] ? CellPlayerOnTarget : CellPlayer;
           at(grid, x, y) = code;
           continue;
         }
@@ -200,7 +200,7 @@ std::optional<LevelGrid> designLevel(std::mt19937_64& rng, const DesignOptions& 
         for (int ny = y - 1; ny <= y + 1; ++ny)
           for (int nx = x - 1; nx <= x + 1; ++nx)
             if (inside(nx, ny) && floor[idx(nx, ny)]) nearFloor = true;
-        at(grid, x, y) = nearFloor ? Wall : Empty;
+        at(grid, x, y) = nearFloor ? CellWall : CellEmpty;
       }
     return grid;
   };
@@ -275,7 +275,7 @@ std::optional<LevelGrid> designLevel(std::mt19937_64& rng, const DesignOptions& 
     player = region[pick(0, static_cast<int>(region.size()) - 1)];
     LevelGrid grid = toGrid(crate, player);
     bool open = false;
-    for (int8_t c : grid) open = open || c == Target || c == PlayerOnTarget;
+    for (int8_t c : grid) open = open || c == CellTarget || c == CellPlayerOnTarget;
     if (!open) continue;
     int score = pushLowerBound(grid);
     if (score > bestScore) {
@@ -283,7 +283,7 @@ std::optional<LevelGrid> designLevel(std::mt19937_64& rng, const DesignOptions& 
       best = grid;
     }
   }
-  if (!best || at(*best, 16, 1) != Empty) return std::nullopt;
+  if (!best || at(*best, 16, 1) != CellEmpty) return std::nullopt;
   return best;
 }
 

@@ -4,26 +4,26 @@ namespace zel::levels {
 
 char codeToChar(int8_t code) {
   switch (code) {
-  case Empty: return ' ';
-  case Wall: return '#';
-  case Player: return '@';
-  case Crate: return '$';
-  case Target: return '.';
-  case CrateOnTarget: return '*';
-  case PlayerOnTarget: return '+';
+  case CellEmpty: return ' ';
+  case CellWall: return '#';
+  case CellPlayer: return '@';
+  case CellCrate: return '$';
+  case CellTarget: return '.';
+  case CellCrateOnTarget: return '*';
+  case CellPlayerOnTarget: return '+';
   default: return '?';
   }
 }
 
 std::optional<int8_t> charToCode(char c) {
   switch (c) {
-  case ' ': return Empty;
-  case '#': return Wall;
-  case '@': return Player;
-  case '$': return Crate;
-  case '.': return Target;
-  case '*': return CrateOnTarget;
-  case '+': return PlayerOnTarget;
+  case ' ': return CellEmpty;
+  case '#': return CellWall;
+  case '@': return CellPlayer;
+  case '$': return CellCrate;
+  case '.': return CellTarget;
+  case '*': return CellCrateOnTarget;
+  case '+': return CellPlayerOnTarget;
   default: return std::nullopt;
   }
 }

@@ -8,21 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "game/game_state.h"
+
 namespace zel::levels {
 
 constexpr int Columns = 16;
 constexpr int Rows = 11;
 constexpr int GridSize = Columns * Rows;
-
-enum Code : int8_t {
-  Empty = 0,
-  Wall = 1,
-  Player = 2,
-  Crate = 3,
-  Target = 4,
-  CrateOnTarget = 5,
-  PlayerOnTarget = 7,
-};
 
 using LevelGrid = std::array<int8_t, GridSize>;
 
@@ -39,8 +31,8 @@ std::optional<int8_t> charToCode(char c);
 std::optional<LevelGrid> gridFromRows(const std::vector<std::string>& rows, std::string* error = nullptr);
 std::vector<std::string> gridToRows(const LevelGrid& g);
 
-inline bool isCrate(int8_t c) { return c == Crate || c == CrateOnTarget; }
-inline bool isTarget(int8_t c) { return c == Target || c == CrateOnTarget || c == PlayerOnTarget; }
-inline bool isPlayer(int8_t c) { return c == Player || c == PlayerOnTarget; }
+inline bool isCrate(int8_t c) { return c == CellCrate || c == CellCrateOnTarget; }
+inline bool isTarget(int8_t c) { return c == CellTarget || c == CellCrateOnTarget || c == CellPlayerOnTarget; }
+inline bool isPlayer(int8_t c) { return c == CellPlayer || c == CellPlayerOnTarget; }
 
 } // namespace zel::levels

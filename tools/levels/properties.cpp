@@ -8,9 +8,9 @@ int crateCount(const LevelGrid& grid) {
   return static_cast<int>(std::count_if(grid.begin(), grid.end(), [](int8_t c) { return isCrate(c); }));
 }
 
-bool hasCrateOnTarget(const LevelGrid& grid) { return std::find(grid.begin(), grid.end(), CrateOnTarget) != grid.end(); }
+bool hasCrateOnTarget(const LevelGrid& grid) { return std::find(grid.begin(), grid.end(), CellCrateOnTarget) != grid.end(); }
 
-bool hasPlayerOnTarget(const LevelGrid& grid) { return std::find(grid.begin(), grid.end(), PlayerOnTarget) != grid.end(); }
+bool hasPlayerOnTarget(const LevelGrid& grid) { return std::find(grid.begin(), grid.end(), CellPlayerOnTarget) != grid.end(); }
 
 std::vector<std::string> gridFaults(const LevelGrid& grid) {
   std::vector<std::string> faults;
@@ -22,16 +22,16 @@ std::vector<std::string> gridFaults(const LevelGrid& grid) {
       if (isPlayer(c)) ++players, px = x, py = y;
       if (isCrate(c)) ++crates;
       if (isTarget(c)) ++targets;
-      if (c == Target || c == PlayerOnTarget) ++open;
+      if (c == CellTarget || c == CellPlayerOnTarget) ++open;
       bool ring = x == 1 || x == Columns || y == 1 || y == Rows;
-      if (ring && c != Empty && c != Wall)
+      if (ring && c != CellEmpty && c != CellWall)
         faults.push_back("the outer ring holds code " + std::to_string(c) + " at (" + std::to_string(x) + ", " + std::to_string(y) + ")");
     }
   if (players != 1) faults.push_back(std::to_string(players) + " players");
   if (crates != targets) faults.push_back(std::to_string(crates) + " crates but " + std::to_string(targets) + " targets");
   if (crates < 2 || crates > 12) faults.push_back(std::to_string(crates) + " crates, outside 2 to 12");
   if (open == 0) faults.push_back("no open target: the level starts solved");
-  if (at(grid, Columns, 1) != Empty) faults.push_back("the top-right cell (16, 1) is not empty");
+  if (at(grid, Columns, 1) != CellEmpty) faults.push_back("the top-right cell (16, 1) is not empty");
   if (players == 1) {
     // Everything the player can reach through non-wall cells must stay off the outer ring.
     std::vector<bool> seen(GridSize, false);
@@ -46,7 +46,7 @@ std::vector<std::string> gridFaults(const LevelGrid& grid) {
         int nx = x + dx[d], ny = y + dy[d];
         if (nx < 1 || nx > Columns || ny < 1 || ny > Rows) continue;
         int n = (ny - 1) * Columns + nx - 1;
-        if (seen[n] || at(grid, nx, ny) == Wall) continue;
+        if (seen[n] || at(grid, nx, ny) == CellWall) continue;
         seen[n] = true;
         q.push_back({nx, ny});
       }

@@ -108,7 +108,7 @@ bool loadLevel(const LevelGrid& grid, Level& lv) {
     for (int x = 1; x <= Columns; ++x) {
       int8_t code = at(grid, x, y);
       int c = cellOf(x, y);
-      lv.wall[c] = code == Wall;
+      lv.wall[c] = code == CellWall;
       if (isTarget(code)) {
         lv.target[c] = true;
         lv.targets.push_back(c);
