@@ -254,6 +254,7 @@ private:
   bool axisBlocked(int c, int step, std::vector<int>& chain);
   bool freezeDeadlock(int c);
   Key makeKey(const uint8_t* crates, int region) const;
+  void enterState(const Key& key, uint8_t* crates, uint8_t* placed);
   // The matching bound of a crate set, remembered: many states share their crates and differ
   // only in where the player stands.
   int bound(const uint8_t* crates);
@@ -353,6 +354,18 @@ bool Search::freezeDeadlock(int c) {
   for (int k : chain_)
     if (!lv_.target[k]) return true;
   return false;
+}
+
+// Puts the crates of a stored state on the board, lifting those of the state before, and
+// floods the player's region from the cell the key keeps.
+void Search::enterState(const Key& key, uint8_t* crates, uint8_t* placed) {
+  uint8_t bytes[16];
+  std::memcpy(bytes, &key.a, 8);
+  std::memcpy(bytes + 8, &key.b, 8);
+  std::memcpy(crates, bytes, n_);
+  for (int i = 0; i < n_; ++i) pos_.crateAt[placed[i]] = 0;
+  for (int i = 0; i < n_; ++i) pos_.crateAt[placed[i] = crates[i]] = 1;
+  flood(bytes[15]);
 }
 
 Key Search::makeKey(const uint8_t* crates, int region) const {
@@ -484,10 +497,7 @@ SolveResult Search::run() {
       Node node = nodes_[idx];
       // Skip copies that a cheaper path to the same state has replaced.
       if (node.superseded) continue;
-      uint8_t bytes[16];
-      std::memcpy(bytes, &node.key.a, 8);
-      std::memcpy(bytes + 8, &node.key.b, 8);
-      std::memcpy(crates, bytes, n_);
+      enterState(node.key, crates, placed);
       bool solvedNow = true;
       for (int i = 0; i < n_; ++i) solvedNow = solvedNow && lv_.target[crates[i]];
       if (solvedNow) {
@@ -499,9 +509,6 @@ SolveResult Search::run() {
       if (++result.nodes > opt_.nodeLimit || nodes_.size() > 2 * opt_.nodeLimit + 1'000'000)
         return finish(SolveOutcome::GaveUp);
 
-      for (int i = 0; i < n_; ++i) pos_.crateAt[placed[i]] = 0;
-      for (int i = 0; i < n_; ++i) pos_.crateAt[placed[i] = crates[i]] = 1;
-      flood(bytes[15]);
       uint8_t reachable[Cells];
       std::memcpy(reachable, pos_.reach, sizeof reachable);
       uint8_t mark = pos_.mark;
@@ -624,13 +631,7 @@ SolveResult Search::runBackward(const Level& start) {
       buckets_[f].pop_back();
       Node node = nodes_[idx];
       if (node.superseded) continue;
-      uint8_t bytes[16];
-      std::memcpy(bytes, &node.key.a, 8);
-      std::memcpy(bytes + 8, &node.key.b, 8);
-      std::memcpy(crates, bytes, n_);
-      for (int i = 0; i < n_; ++i) pos_.crateAt[placed[i]] = 0;
-      for (int i = 0; i < n_; ++i) pos_.crateAt[placed[i] = crates[i]] = 1;
-      flood(bytes[15]);
+      enterState(node.key, crates, placed);
       auto met = frontierIndex_.find(node.key);
       if (met != frontierIndex_.end()) {
         // The pushes from the start to the meeting state, then the pulls from the solved position
