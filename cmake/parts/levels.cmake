@@ -8,6 +8,8 @@ add_library(zel_levels STATIC
   tools/levels/properties.cpp
   tools/levels/solver.cpp
   tools/levels/generator.cpp
+  tools/levels/puzzle_generator.cpp
+  tools/levels/solution_figures.cpp
   tools/levels/rating.cpp)
 target_include_directories(zel_levels PUBLIC tools/levels src)
 

@@ -1,0 +1,65 @@
+// The puzzle designer: every design keeps the level properties, its crates all move, and its
+// solution is push-optimal (the solver finds no shorter one) and free of long walks.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "properties.h"
+#include "puzzle_generator.h"
+#include "solution_figures.h"
+#include "solver.h"
+
+namespace {
+
+using namespace zel::levels;
+
+struct PuzzleCase {
+  int crates;
+  int width, height;
+  int crateOnTarget;
+};
+
+class Puzzles : public ::testing::TestWithParam<PuzzleCase> {};
+
+TEST_P(Puzzles, AreSoundPushOptimalAndMoveEveryCrate) {
+  const PuzzleCase& c = GetParam();
+  int made = 0;
+  for (uint64_t seed = 1; seed <= 60 && made < 4; ++seed) {
+    std::mt19937_64 rng(seed);
+    PuzzleOptions options;
+    options.crates = c.crates;
+    options.blockWidth = c.width;
+    options.blockHeight = c.height;
+    options.stateBudget = 200'000;
+    options.maxWalk = 12;
+    options.crateOnTarget = c.crateOnTarget;
+    auto design = designPuzzle(rng, options);
+    if (!design) continue;
+    ++made;
+    EXPECT_TRUE(gridFaults(design->grid).empty()) << "seed " << seed;
+    EXPECT_EQ(crateCount(design->grid), c.crates) << "seed " << seed;
+    EXPECT_EQ(hasCrateOnTarget(design->grid), c.crateOnTarget == 1) << "seed " << seed;
+    SolutionFigures figures = measureSolution(design->grid, design->solution);
+    ASSERT_TRUE(figures.solves) << "seed " << seed;
+    EXPECT_EQ(figures.pushes, design->pushes) << "seed " << seed;
+    EXPECT_EQ(figures.boxChanges, design->boxChanges) << "seed " << seed;
+    EXPECT_EQ(figures.cratesMoved, c.crates) << "seed " << seed;
+    EXPECT_LE(figures.longestWalk, options.maxWalk) << "seed " << seed;
+    EXPECT_TRUE(design->proven);
+    SolveResult optimal = solve(design->grid);
+    ASSERT_EQ(optimal.outcome, SolveOutcome::Solved) << "seed " << seed;
+    EXPECT_EQ(optimal.pushes, design->pushes) << "seed " << seed;
+  }
+  EXPECT_GT(made, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Generator, Puzzles,
+                         ::testing::Values(PuzzleCase{2, 5, 5, 0}, PuzzleCase{3, 6, 5, 1}, PuzzleCase{3, 7, 6, 0}, PuzzleCase{4, 8, 6, 1}),
+                         [](const ::testing::TestParamInfo<PuzzleCase>& info) {
+                           return std::to_string(info.param.crates) + "CratesIn" + std::to_string(info.param.width) + "By" +
+                                  std::to_string(info.param.height) + (info.param.crateOnTarget ? "OneOnATarget" : "NoneOnATarget");
+                         });
+
+} // namespace
