@@ -2,14 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 #include "properties.h"
 #include "solution_figures.h"
-#include "solver.h"
 
 namespace zel::levels {
 
@@ -196,12 +192,9 @@ struct Push {
 };
 
 // The pushes from a backward state to solved: its pulls, last first, each reversed.
-std::vector<Push> pushesOf(const std::vector<Node>& nodes, int index, const Room& room) {
+std::vector<Push> pushesOf(const std::vector<Node>& nodes, int index) {
   std::vector<Push> out;
-  for (int i = index; nodes[i].parent >= 0; i = nodes[i].parent) {
-    (void)room;
-    out.push_back({nodes[i].at, Opposite[nodes[i].dir]});
-  }
+  for (int i = index; nodes[i].parent >= 0; i = nodes[i].parent) out.push_back({nodes[i].at, Opposite[nodes[i].dir]});
   return out;
 }
 
@@ -303,127 +296,6 @@ std::vector<int> homeDistances(const Room& room, Bits targets) {
   return home;
 }
 
-// Cells that a solution touches: the player's path and every cell a crate stands on.
-std::vector<bool> touchedCells(const Room& room, const LevelGrid& grid, const std::string& solution) {
-  std::array<int, GridSize> number;
-  number.fill(-1);
-  for (int c = 0; c < room.size(); ++c) number[room.cell[c]] = c;
-  std::vector<bool> used(room.size(), false);
-  std::vector<bool> crate(room.size(), false);
-  int player = -1;
-  for (int c = 0; c < room.size(); ++c) {
-    if (isCrate(grid[room.cell[c]])) crate[c] = used[c] = true;
-    if (isPlayer(grid[room.cell[c]])) player = c, used[c] = true;
-  }
-  for (char letter : solution) {
-    int d = std::string("rlud").find(static_cast<char>(std::tolower(static_cast<unsigned char>(letter))));
-    int next = room.nb[player][d];
-    if (crate[next]) {
-      int to = room.nb[next][d];
-      crate[next] = false;
-      crate[to] = used[to] = true;
-    }
-    player = next;
-    used[player] = true;
-  }
-  return used;
-}
-
-std::optional<PuzzleDesign> designByPulls(std::mt19937_64& rng, const PuzzleOptions& o, const Room& room) {
-  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-  // Targets packed in a store grown from one cell.
-  std::vector<int> patch{pick(0, room.size() - 1)};
-  Bits targets = bit(patch[0]);
-  for (int guard = 0; static_cast<int>(patch.size()) < o.crates && guard < 400; ++guard) {
-    int n = room.nb[patch[pick(0, static_cast<int>(patch.size()) - 1)]][pick(0, 3)];
-    if (n < 0 || (targets & bit(n))) continue;
-    targets |= bit(n);
-    patch.push_back(n);
-  }
-  if (static_cast<int>(patch.size()) < o.crates) return std::nullopt;
-  std::vector<int> home = homeDistances(room, targets);
-  BackwardSearch flooder(room);
-  Bits best = 0;
-  int bestPlayer = -1;
-  long long bestScore = -1;
-  for (int walk = 0; walk < o.pullWalks; ++walk) {
-    Bits crates = targets;
-    std::vector<int> free;
-    for (int c = 0; c < room.size(); ++c)
-      if (!(crates & bit(c))) free.push_back(c);
-    if (free.empty()) return std::nullopt;
-    int player = free[pick(0, static_cast<int>(free.size()) - 1)];
-    int lastCrate = -1, lastDir = -1;
-    for (int step = 0; step < o.pulls; ++step) {
-      int ignored;
-      Bits reach = flooder.flood(crates, player, ignored);
-      struct Pull {
-        int crate, dir;
-      };
-      std::vector<Pull> all, outward;
-      for (int c = 0; c < room.size(); ++c) {
-        if (!(crates & bit(c))) continue;
-        for (int d = 0; d < 4; ++d) {
-          int stand = room.nb[c][d];
-          if (stand < 0 || !(reach & bit(stand))) continue;
-          int back = room.nb[stand][d];
-          if (back < 0 || (crates & bit(back))) continue;
-          all.push_back({c, d});
-          if (home[stand] > home[c]) outward.push_back({c, d});
-        }
-      }
-      if (all.empty()) break;
-      const auto& from = !outward.empty() && pick(0, 99) < 75 ? outward : all;
-      Pull chosen = from[pick(0, static_cast<int>(from.size()) - 1)];
-      // Going on with the same crate half the time makes long lines; switching makes interplay.
-      if (pick(0, 99) < 40)
-        for (const Pull& p : from)
-          if (p.crate == lastCrate && p.dir == lastDir) chosen = p;
-      int stand = room.nb[chosen.crate][chosen.dir];
-      crates = (crates & ~bit(chosen.crate)) | bit(stand);
-      player = room.nb[stand][chosen.dir];
-      lastCrate = stand;
-      lastDir = chosen.dir;
-    }
-    long long score = 0;
-    for (int c = 0; c < room.size(); ++c)
-      if (crates & bit(c)) score += home[c];
-    bool onTarget = (crates & targets) != 0;
-    if (o.crateOnTarget >= 0 && onTarget != (o.crateOnTarget == 1)) continue;
-    if ((crates & targets) == crates) continue;
-    if (score > bestScore) bestScore = score, best = crates, bestPlayer = player;
-  }
-  if (bestPlayer < 0) return std::nullopt;
-  std::vector<bool> all(room.size(), true);
-  LevelGrid grid = gridOf(room, all, best, targets, bestPlayer);
-  SolveOptions exact;
-  exact.nodeLimit = o.solverNodes;
-  SolveResult r = solve(grid, exact);
-  bool proven = r.outcome == SolveOutcome::Solved;
-  if (r.outcome == SolveOutcome::GaveUp) {
-    SolveOptions quick;
-    quick.weight = 2;
-    quick.nodeLimit = o.solverNodes;
-    r = solve(grid, quick);
-  }
-  if (std::getenv("ZEL_PUZZLE_TRACE"))
-    std::fprintf(stderr, "crates %d floor %d outcome %s proven %d pushes %d nodes %llu\n", o.crates, room.size(), outcomeName(r.outcome), proven ? 1 : 0, r.pushes,
-                 static_cast<unsigned long long>(r.nodes));
-  if (r.outcome != SolveOutcome::Solved) return std::nullopt;
-  grid = gridOf(room, touchedCells(room, grid, r.solution), best, targets, bestPlayer);
-  if (at(grid, Columns, 1) != CellEmpty || !gridFaults(grid).empty()) return std::nullopt;
-  SolutionFigures figures = measureSolution(grid, r.solution);
-  if (!figures.solves || figures.longestWalk > o.maxWalk || figures.cratesMoved != o.crates) return std::nullopt;
-  PuzzleDesign design;
-  design.grid = grid;
-  design.solution = r.solution;
-  design.pushes = figures.pushes;
-  design.boxChanges = figures.boxChanges;
-  design.states = r.nodes;
-  design.proven = proven;
-  return design;
-}
-
 } // namespace
 
 std::optional<PuzzleDesign> designPuzzle(std::mt19937_64& rng, const PuzzleOptions& o) {
@@ -432,7 +304,6 @@ std::optional<PuzzleDesign> designPuzzle(std::mt19937_64& rng, const PuzzleOptio
   if (!floor) return std::nullopt;
   Room room = roomOf(*floor);
   if (room.size() > 128 || room.size() < o.crates * 2 + 4) return std::nullopt;
-  if (o.pullWalks > 0) return designByPulls(rng, o, room);
 
   // Targets on cells from which a crate can be pulled at all; a target in a corner only ever
   // holds a crate that never moves.
@@ -452,8 +323,6 @@ std::optional<PuzzleDesign> designPuzzle(std::mt19937_64& rng, const PuzzleOptio
   search.run(targets, o.stateBudget);
   const auto& nodes = search.nodes();
   int deepest = nodes.back().depth;
-  if (std::getenv("ZEL_PUZZLE_TRACE"))
-    std::fprintf(stderr, "crates %d floor %d states %zu exhaustive %d deepest %d\n", o.crates, room.size(), nodes.size(), search.exhaustive() ? 1 : 0, deepest);
   if (deepest < 1) return std::nullopt;
 
   // Lone-crate push distances to the nearest target, for the interplay score.
@@ -476,7 +345,7 @@ std::optional<PuzzleDesign> designPuzzle(std::mt19937_64& rng, const PuzzleOptio
     bool onTarget = (node.crates & targets) != 0;
     if (o.crateOnTarget >= 0 && onTarget != (o.crateOnTarget == 1)) continue;
     if ((node.crates & targets) == node.crates) continue;
-    Interplay play = interplayOf(node.crates, pushesOf(nodes, i, room), room);
+    Interplay play = interplayOf(node.crates, pushesOf(nodes, i), room);
     if (!play.allMove) continue;
     long long distance = 0;
     for (int c = 0; c < room.size(); ++c)
@@ -486,7 +355,7 @@ std::optional<PuzzleDesign> designPuzzle(std::mt19937_64& rng, const PuzzleOptio
   std::sort(scored.begin(), scored.end(), [](const Scored& a, const Scored& b) { return a.score > b.score; });
   for (size_t k = 0; k < scored.size() && k < 40; ++k) {
     const Node& node = nodes[scored[k].index];
-    std::vector<Push> pushes = pushesOf(nodes, scored[k].index, room);
+    std::vector<Push> pushes = pushesOf(nodes, scored[k].index);
     int ignored;
     Bits region = search.flood(node.crates, node.region, ignored);
     std::vector<int> cells;

@@ -22,12 +22,6 @@ struct PuzzleOptions {
   uint64_t stateBudget = 1'000'000;  // backward states explored before the search stops
   int maxWalk = 16;                  // longest walk-only stretch a solution may hold
   int crateOnTarget = -1;            // 1: the start keeps a crate on a target, 0: none, -1: either
-  // Above 0: instead of the exhaustive search, that many random backward walks from targets packed
-  // in a store, each of `pulls` pulls mostly outwards, the farthest kept; the push-optimal solver
-  // then confirms the start (falling back to a best-known solution beyond `solverNodes`).
-  int pullWalks = 0;
-  int pulls = 200;
-  uint64_t solverNodes = 2'000'000;
 };
 
 struct PuzzleDesign {
@@ -37,7 +31,7 @@ struct PuzzleDesign {
   int boxChanges = 0;
   uint64_t states = 0;    // backward states explored
   bool exhaustive = false; // the whole backward state space was explored
-  bool proven = false;     // the push count is proven optimal
+  bool proven = false;     // the push count is proven optimal (breadth first, so always)
 };
 
 // Nothing when this attempt led nowhere (the caller tries again with another room).
