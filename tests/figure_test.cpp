@@ -57,7 +57,7 @@ struct Built {
   std::vector<PlotRecord> plots;
   Built() {
     g.rt.plotRecorder = &plots;
-    buildPlayerFrames(g.rt);
+    art::buildPlayerFrames(g.rt);
     g.rt.plotRecorder = nullptr;
   }
   Colour at(int sprite, int x, int y) const { return g.rt.spritePixel(sprite, x, y); }
@@ -155,13 +155,13 @@ TEST(PlayerFrames, FinishedSpritesAreOpaqueExactlyWherePlotted) {
 
 TEST(PlayerFrames, BuildingAgainGivesTheSamePicturesAndNoOtherSprites) {
   testing::HeadlessGame g;
-  buildPlayerFrames(g.rt);
+  art::buildPlayerFrames(g.rt);
   const std::vector<SpriteId> once = g.rt.spriteIds();
   std::vector<Colour> first;
   for (int s = First; s <= Last; ++s)
     for (int y = 0; y < Size; ++y)
       for (int x = 0; x < Size; ++x) first.push_back(g.rt.spritePixel(s, x, y));
-  buildPlayerFrames(g.rt);
+  art::buildPlayerFrames(g.rt);
   EXPECT_EQ(g.rt.spriteIds(), once);
   std::vector<SpriteId> expected;
   for (int s = First; s <= Last; ++s) expected.push_back(s);

@@ -30,7 +30,7 @@ class BuiltTiles : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
     game_ = new testing::HeadlessGame(1);
-    buildTiles(game_->rt);
+    art::buildTiles(game_->rt);
   }
   static void TearDownTestSuite() {
     delete game_;
@@ -79,7 +79,7 @@ TEST(TileBuilder, DrawsTheFourTilesRowByRowOncePerPixelWithoutBlack) {
   testing::HeadlessGame g(3);
   std::vector<PlotRecord> plots;
   g.rt.plotRecorder = &plots;
-  buildTiles(g.rt);
+  art::buildTiles(g.rt);
   g.rt.plotRecorder = nullptr;
 
   ASSERT_EQ(plots.size(), 9902u);
@@ -108,8 +108,8 @@ TEST(TileBuilder, DrawsTheFourTilesRowByRowOncePerPixelWithoutBlack) {
 
 TEST(TileBuilder, BuildsTheSameTilesEveryTime) {
   testing::HeadlessGame a(1), b(99);
-  buildTiles(a.rt);
-  buildTiles(b.rt);
+  art::buildTiles(a.rt);
+  art::buildTiles(b.rt);
   for (SpriteId id : {1, 3, 4, 25}) EXPECT_EQ(a.rt.sprite(id)->pixels, b.rt.sprite(id)->pixels) << id;
 }
 

@@ -134,7 +134,7 @@ struct BuiltTitles {
   std::vector<PlotRecord> plots;
   BuiltTitles() {
     rt.plotRecorder = &plots;
-    buildLevelTitles(rt);
+    art::buildLevelTitles(rt);
   }
 };
 
@@ -203,16 +203,16 @@ TEST(LevelTitleSprites, EveryInkPixelIsPlottedOnceInReadingOrder) {
 TEST(LevelTitleSprites, TheSpareTitleIsTheTitleOfLevelOneDrawnBeforeIt) {
   HeadlessHost host;
   Runtime rt(host);
-  buildSpareTitle(rt);
+  art::buildSpareTitle(rt);
   ASSERT_FALSE(rt.spriteExists(5001));
   const Sprite spare = *rt.sprite(8);
   EXPECT_EQ(spare.width, 62);
   EXPECT_EQ(spare.height, 11);
   EXPECT_EQ(std::count(spare.pixels.begin(), spare.pixels.end(), White), 201);
-  buildLevelTitles(rt);
+  art::buildLevelTitles(rt);
   EXPECT_EQ(rt.sprite(5001)->pixels, spare.pixels);
   EXPECT_EQ(rt.sprite(5001)->width, spare.width);
-  buildSpareTitle(rt);
+  art::buildSpareTitle(rt);
   EXPECT_EQ(rt.sprite(8)->pixels, spare.pixels) << "building again gives the same picture";
 }
 
@@ -235,7 +235,7 @@ TEST(LevelTitleSprites, ATintedTitleTurnsExactlyItsInkWhiteOnTheScreen) {
     Runtime rt(host);
     rt.initGraphics();
     rt.openGameWindow(1, 0, 0, ScreenWidth, ScreenHeight, " Zelmora", true);
-    buildLevelTitles(rt);
+    art::buildLevelTitles(rt);
     const Colour ground = packColour(90, 60, 30);
     rt.clearFrame(ground);
     rt.showSpriteTinted(5000 + level, 347, 620, 255, White);

@@ -1,15 +1,16 @@
 #include "game/game.h"
 #include "game/move_rules.h"
 
+#include "art/sprites.h"
+
 namespace zel {
 
 namespace {
 
-constexpr SpriteId WallTile = 1;
-constexpr SpriteId CrateTile = 3;
-constexpr SpriteId TargetTile = 4;
-constexpr SpriteId CrateOnTargetTile = 25;
-constexpr SpriteId FirstFigureSprite = 6000; // + frame 1..12
+using sprite::CrateOnTargetTile;
+using sprite::CrateTile;
+using sprite::TargetTile;
+using sprite::WallTile;
 constexpr int CellPitch = 51;
 constexpr int FullStep = 51;
 
@@ -32,7 +33,7 @@ void drawStillCell(Game& g, int x, int y, int tileOpacity, int figureOpacity) {
   const int8_t code = g.s.board[x][y];
   if (const SpriteId tile = tileOf(code)) g.rt.showSprite(tile, cellLeft(x), cellTop(y), tileOpacity);
   if (code == CellPlayer || code == CellPlayerOnTarget)
-    g.rt.showSprite(FirstFigureSprite + g.s.playerFrame, cellLeft(x), cellTop(y), figureOpacity);
+    g.rt.showSprite(sprite::FigureFrameBase + g.s.playerFrame, cellLeft(x), cellTop(y), figureOpacity);
 }
 
 void drawStillBoard(Game& g) {
@@ -62,7 +63,7 @@ void drawMovingCell(Game& g, int x, int y, int direction, bool push, int standin
     // The figure faces the new direction from the first step, whatever it stood facing before.
     int frame = standing;
     if (s.playerFrame == standing + 1 || s.playerFrame == standing + 2) frame = s.playerFrame;
-    g.rt.showSprite(FirstFigureSprite + frame, cellLeft(x) + shiftX, cellTop(y) + shiftY, 255);
+    g.rt.showSprite(sprite::FigureFrameBase + frame, cellLeft(x) + shiftX, cellTop(y) + shiftY, 255);
   } else if (push && x == s.playerX + dx && y == s.playerY + dy) {
     // The crate slides as the tile of its own code; its cell shows nothing underneath.
     g.rt.showSprite(tileOf(s.board[x][y]), cellLeft(x) + shiftX, cellTop(y) + shiftY, 255);

@@ -1,15 +1,9 @@
 #include "game/game.h"
+#include "game/sound_assets.h"
 
 namespace zel {
 
 namespace {
-
-constexpr int SoundClick = 2;
-constexpr int SoundPositionRestored = 3;
-constexpr int SoundPositionStored = 4;
-constexpr int SoundTakeBack = 6;
-constexpr int SoundRestart = 7;
-constexpr int MusicTrack = 10;
 
 constexpr int32_t TakeBackCost = 10;
 constexpr int32_t SkipCost = 999;

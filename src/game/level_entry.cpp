@@ -1,4 +1,6 @@
 #include "game/game.h"
+
+#include "art/sprites.h"
 #include "game/level_entry.h"
 #include "game/level_table.h"
 #include "game/sound_assets.h"
@@ -81,7 +83,7 @@ void enterLevel(Game& g) {
     s.starSpeedSlow = 1;
     s.starSpeedMid = 2;
     s.starSpeedFast = 3;
-    s.levelTitleSprite = 5000 + level;
+    s.levelTitleSprite = sprite::levelTitleSprite(level);
     s.levelGauge = tenthsRoundedHalfUp(s.playPosition);
     s.difficultyGauge = tenthsRoundedHalfUp(LevelDifficulty[level - 1]);
     s.bonusGauge = 10;

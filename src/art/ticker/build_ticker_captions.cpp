@@ -1,8 +1,8 @@
 #include "art/builders.h"
 
-namespace zel {
+namespace zel::art {
 
 // Not built yet: its sprites show nothing.
 void buildTickerCaptions(Runtime&) {}
 
-} // namespace zel
+} // namespace zel::art
