@@ -37,8 +37,8 @@ void drawStillCell(Game& g, int x, int y, int tileOpacity, int figureOpacity) {
 }
 
 void drawStillBoard(Game& g) {
-  for (int x = 1; x <= 16; ++x)
-    for (int y = 1; y <= 11; ++y) drawStillCell(g, x, y, g.s.boardIntensity, g.s.playerIntensity);
+  for (int x = 1; x <= PlayingColumns; ++x)
+    for (int y = 1; y <= PlayingRows; ++y) drawStillCell(g, x, y, g.s.boardIntensity, g.s.playerIntensity);
 }
 
 // One 3-pixel step of the running move; the walking frames change at 9 and 33 pixels, and the
@@ -75,9 +75,10 @@ void drawMovingCell(Game& g, int x, int y, int direction, bool push, int standin
 // Cells are visited against the motion, so that a cell the pieces move into is drawn before them.
 void drawMovingBoard(Game& g, int direction, bool push, int standing) {
   const bool backwards = direction == DirectionRight || direction == DirectionDown;
-  for (int i = 1; i <= 16; ++i) {
-    const int x = backwards ? 17 - i : i;
-    for (int j = 1; j <= 11; ++j) drawMovingCell(g, x, backwards ? 12 - j : j, direction, push, standing);
+  for (int i = 1; i <= PlayingColumns; ++i) {
+    const int x = backwards ? PlayingColumns + 1 - i : i;
+    for (int j = 1; j <= PlayingRows; ++j)
+      drawMovingCell(g, x, backwards ? PlayingRows + 1 - j : j, direction, push, standing);
   }
 }
 

@@ -23,15 +23,6 @@ void lightMarker(GameState& s, int row) {
   s.markerIntensity = 255;
 }
 
-void findPlayer(GameState& s) {
-  for (int x = 1; x <= 16; ++x)
-    for (int y = 1; y <= 11; ++y)
-      if (s.board[x][y] == CellPlayer || s.board[x][y] == CellPlayerOnTarget) {
-        s.playerX = static_cast<uint8_t>(x);
-        s.playerY = static_cast<uint8_t>(y);
-      }
-}
-
 void quitAndSave(Game& g) {
   playEffect(g, SoundClick, 40);
   saveProgress(g);

@@ -10,6 +10,7 @@
 
 #include "game/sound_assets.h"
 #include "test_support.h"
+#include "art/sprites.h"
 
 namespace zel::testing {
 
@@ -41,14 +42,14 @@ constexpr Colour TargetColour = packColour(0, 0, 200);
 constexpr Colour CrateOnTargetColour = packColour(200, 200, 0);
 constexpr Colour figureColour(int frame) { return packColour(10 * frame, 100, 250); }
 
-inline void makeSolidSprite(Runtime& rt, SpriteId id, Colour colour) { testing::solidSprite(rt, id, 50, 50, colour); }
+inline void makeSolidSprite(Runtime& rt, SpriteId id, Colour colour) { testing::solidSprite(rt, id, sprite::TileSize, sprite::TileSize, colour); }
 
 inline void makeStandInSprites(Runtime& rt) {
-  makeSolidSprite(rt, 1, WallColour);
-  makeSolidSprite(rt, 3, CrateColour);
-  makeSolidSprite(rt, 4, TargetColour);
-  makeSolidSprite(rt, 25, CrateOnTargetColour);
-  for (int frame = 1; frame <= 12; ++frame) makeSolidSprite(rt, 6000 + frame, figureColour(frame));
+  makeSolidSprite(rt, sprite::WallTile, WallColour);
+  makeSolidSprite(rt, sprite::CrateTile, CrateColour);
+  makeSolidSprite(rt, sprite::TargetTile, TargetColour);
+  makeSolidSprite(rt, sprite::CrateOnTargetTile, CrateOnTargetColour);
+  for (int frame = 1; frame <= 12; ++frame) makeSolidSprite(rt, sprite::figureFrameSprite(frame), figureColour(frame));
 }
 
 // A sound of constant level, so that a mixed sample shows whether it plays and how loud.

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "play_support.h"
+#include "board_game.h"
 
 namespace zel {
 namespace {

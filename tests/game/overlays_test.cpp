@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "test_support.h"
+#include "art/sprites.h"
 
 namespace zel {
 namespace {
@@ -82,9 +83,9 @@ TEST_F(Overlays, ACharacterThatIsNoDigitLeavesItsPlaceEmpty) {
 
 TEST_F(Overlays, GaugesFillOneEightPixelCellPerPoint) {
   const Colour green = packColour(0, 200, 0), red = packColour(200, 0, 0), blue = packColour(0, 0, 200);
-  solidSprite(g.rt, 20, 8, 12, green);
-  solidSprite(g.rt, 21, 8, 12, red);
-  solidSprite(g.rt, 22, 8, 12, blue);
+  solidSprite(g.rt, sprite::LevelsSegment, sprite::SegmentWidth, sprite::SegmentHeight, green);
+  solidSprite(g.rt, sprite::DifficultySegment, sprite::SegmentWidth, sprite::SegmentHeight, red);
+  solidSprite(g.rt, sprite::BonusSegment, sprite::SegmentWidth, sprite::SegmentHeight, blue);
   struct Case {
     int levels, difficulty, bonus;
   };
@@ -115,7 +116,7 @@ TEST_F(Overlays, GaugesFillOneEightPixelCellPerPoint) {
 
 TEST_F(Overlays, TheKeyMarkerLiesOnTheKeyCapOfItsRow) {
   const Colour ball = packColour(0, 210, 40);
-  solidSprite(g.rt, 23, 18, 18, ball);
+  solidSprite(g.rt, sprite::KeyMarker, sprite::KeyMarkerSize, sprite::KeyMarkerSize, ball);
   for (int row = 1; row <= 8; ++row) {
     SCOPED_TRACE(row);
     s().markerRow = static_cast<int8_t>(row);
@@ -133,7 +134,7 @@ TEST_F(Overlays, TheKeyMarkerLiesOnTheKeyCapOfItsRow) {
 }
 
 TEST_F(Overlays, TheKeyMarkerFadesOutOverExactly255Frames) {
-  solidSprite(g.rt, 23, 18, 18, White);
+  solidSprite(g.rt, sprite::KeyMarker, sprite::KeyMarkerSize, sprite::KeyMarkerSize, White);
   s().markerRow = 2;
   s().markerIntensity = 255;
   // White over black: each channel of the ball's pixels is the opacity it was drawn at.
@@ -148,7 +149,7 @@ TEST_F(Overlays, TheKeyMarkerFadesOutOverExactly255Frames) {
 }
 
 TEST_F(Overlays, ALaterCommandMovesTheMarkerAndRestartsItsFade) {
-  solidSprite(g.rt, 23, 18, 18, White);
+  solidSprite(g.rt, sprite::KeyMarker, sprite::KeyMarkerSize, sprite::KeyMarkerSize, White);
   s().markerRow = 1;
   s().markerIntensity = 255;
   for (int frame = 0; frame < 100; ++frame) drawFrame();
@@ -162,7 +163,7 @@ TEST_F(Overlays, ALaterCommandMovesTheMarkerAndRestartsItsFade) {
 
 TEST_F(Overlays, CrossesShowOverTheIconsOfTheSwitchedOffOutputs) {
   const Colour cross = packColour(220, 20, 20);
-  solidSprite(g.rt, 2555, 16, 16, cross);
+  solidSprite(g.rt, sprite::CrossIcon, sprite::CrossIconSize, sprite::CrossIconSize, cross);
   struct Case {
     int music, sound;
   };
@@ -189,13 +190,13 @@ TEST_F(Overlays, CrossesShowOverTheIconsOfTheSwitchedOffOutputs) {
 
 TEST_F(Overlays, PanelAndStatusBarLieUnderEverythingDrawnOverThem) {
   const Colour panel = packColour(0, 0, 255), bar = packColour(0, 255, 0);
-  solidSprite(g.rt, 5, 265, 565, panel);
-  solidSprite(g.rt, 7, 1040, 77, bar);
-  solidSprite(g.rt, 23, 18, 18, packColour(255, 0, 0));
-  solidSprite(g.rt, 2555, 16, 16, packColour(255, 255, 0));
-  solidSprite(g.rt, 104, 190, 50, packColour(255, 0, 255));
-  solidSprite(g.rt, 20, 8, 12, packColour(10, 20, 30));
-  solidSprite(g.rt, 5007, 80, 11, packColour(80, 0, 0));
+  solidSprite(g.rt, sprite::SidePanel, sprite::SidePanelWidth, sprite::SidePanelHeight, panel);
+  solidSprite(g.rt, sprite::StatusBar, sprite::StatusBarWidth, sprite::StatusBarHeight, bar);
+  solidSprite(g.rt, sprite::KeyMarker, sprite::KeyMarkerSize, sprite::KeyMarkerSize, packColour(255, 0, 0));
+  solidSprite(g.rt, sprite::CrossIcon, sprite::CrossIconSize, sprite::CrossIconSize, packColour(255, 255, 0));
+  solidSprite(g.rt, sprite::MakerLogo, 190, 50, packColour(255, 0, 255));
+  solidSprite(g.rt, sprite::LevelsSegment, sprite::SegmentWidth, sprite::SegmentHeight, packColour(10, 20, 30));
+  solidSprite(g.rt, sprite::levelTitleSprite(7), 80, 11, packColour(80, 0, 0));
   digitFixtures(g.rt);
   s().markerRow = 4;
   s().markerIntensity = 255;
@@ -228,7 +229,7 @@ TEST_F(Overlays, PanelAndStatusBarLieUnderEverythingDrawnOverThem) {
 }
 
 TEST_F(Overlays, TheCheckIconStandsOverTheTopRightCellAndOnlyWhenAskedFor) {
-  solidSprite(g.rt, 274, 30, 30, packColour(0, 180, 0));
+  solidSprite(g.rt, sprite::CheckIcon, sprite::CheckIconSize, sprite::CheckIconSize, packColour(0, 180, 0));
   drawFrame();
   EXPECT_EQ(at(790, 20), 0u); // not part of the overlays drawn after the board
   g.rt.clearFrame(0);
@@ -244,7 +245,7 @@ TEST_F(Overlays, TheCheckIconStandsOverTheTopRightCellAndOnlyWhenAskedFor) {
 
 TEST_F(Overlays, TheConfirmationBoxShowsWhileTheQuestionIsOpen) {
   const Colour box = packColour(60, 60, 200);
-  solidSprite(g.rt, 275, 295, 64, box);
+  solidSprite(g.rt, sprite::ConfirmBox, sprite::ConfirmBoxWidth, sprite::ConfirmBoxHeight, box);
   for (int open : {0, 1}) {
     s().confirmOpen = static_cast<int8_t>(open);
     drawFrame();

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "game/move_rules.h"
-#include "play_support.h"
+#include "board_game.h"
+#include "art/sprites.h"
 
 namespace zel {
 namespace {
@@ -233,21 +234,21 @@ TEST(BoardDrawing, TheTileSpinTurnsWallsTargetsAndCrates) {
   for (int k = 1; k <= 90; ++k) {
     applyTileSpin(g.game);
     crate += 91 - k;
-    EXPECT_EQ(g.rt.sprite(1)->angle, 91 - k);
-    EXPECT_EQ(g.rt.sprite(4)->angle, 91 - k);
-    EXPECT_EQ(g.rt.sprite(3)->angle, crate);
+    EXPECT_EQ(g.rt.sprite(sprite::WallTile)->angle, 91 - k);
+    EXPECT_EQ(g.rt.sprite(sprite::TargetTile)->angle, 91 - k);
+    EXPECT_EQ(g.rt.sprite(sprite::CrateTile)->angle, crate);
     EXPECT_EQ(g.s().spinCountdown, 90 - k);
   }
-  EXPECT_EQ(g.rt.sprite(3)->angle, 4095);
+  EXPECT_EQ(g.rt.sprite(sprite::CrateTile)->angle, 4095);
   for (int k = 0; k < 3; ++k) {
     applyTileSpin(g.game);
-    EXPECT_EQ(g.rt.sprite(1)->angle, 0);
-    EXPECT_EQ(g.rt.sprite(3)->angle, 0);
-    EXPECT_EQ(g.rt.sprite(4)->angle, 0);
+    EXPECT_EQ(g.rt.sprite(sprite::WallTile)->angle, 0);
+    EXPECT_EQ(g.rt.sprite(sprite::CrateTile)->angle, 0);
+    EXPECT_EQ(g.rt.sprite(sprite::TargetTile)->angle, 0);
     EXPECT_EQ(g.s().spinCountdown, 0);
   }
-  EXPECT_EQ(g.rt.sprite(25)->angle, 7);
-  EXPECT_EQ(g.rt.sprite(6001)->angle, 3);
+  EXPECT_EQ(g.rt.sprite(sprite::CrateOnTargetTile)->angle, 7);
+  EXPECT_EQ(g.rt.sprite(sprite::FirstFigureFrame)->angle, 3);
 }
 
 TEST(BoardDrawing, ASpinStartedOverGoesOnFromTheCratesAngle) {
@@ -255,11 +256,11 @@ TEST(BoardDrawing, ASpinStartedOverGoesOnFromTheCratesAngle) {
   testing::makeStandInSprites(g.rt);
   g.s().spinCountdown = 90;
   for (int k = 0; k < 10; ++k) applyTileSpin(g.game); // 90 + 89 + ... + 81
-  EXPECT_EQ(g.rt.sprite(3)->angle, 855);
+  EXPECT_EQ(g.rt.sprite(sprite::CrateTile)->angle, 855);
   g.s().spinCountdown = 90;
   applyTileSpin(g.game);
-  EXPECT_EQ(g.rt.sprite(3)->angle, 945);
-  EXPECT_EQ(g.rt.sprite(1)->angle, 90);
+  EXPECT_EQ(g.rt.sprite(sprite::CrateTile)->angle, 945);
+  EXPECT_EQ(g.rt.sprite(sprite::WallTile)->angle, 90);
 }
 
 TEST(BoardDrawing, TheFigureFadesInByTwoAndHoldsWhileTheQuestionIsOpen) {

@@ -26,6 +26,7 @@ struct Printed {
   int level;
   std::vector<std::string> rows;
 };
+void PrintTo(const Printed& p, std::ostream* os) { *os << "level " << p.level; }
 
 class PrintedLevels : public ::testing::TestWithParam<Printed> {};
 

@@ -8,6 +8,7 @@
 
 #include "platform/headless_host.h"
 #include "platform/runtime.h"
+#include "art/sprites.h"
 
 namespace zel {
 namespace {
@@ -52,12 +53,12 @@ TEST_F(RuntimeFixture, PlotsLandOnlyInsideAnOpenDrawing) {
 }
 
 TEST_F(RuntimeFixture, FillCircleIsClippedToTheSprite) {
-  rt.createSprite(3001, 2, 2);
-  rt.startSpriteDrawing(3001);
+  rt.createSprite(sprite::FastStarDot, 2, 2);
+  rt.startSpriteDrawing(sprite::FastStarDot);
   rt.fillCircle(0, 0, 2, packColour(170, 150, 241));
   rt.finishSpriteDrawing();
   for (int y = 0; y < 2; ++y)
-    for (int x = 0; x < 2; ++x) EXPECT_EQ(rt.spritePixel(3001, x, y), packColour(170, 150, 241));
+    for (int x = 0; x < 2; ++x) EXPECT_EQ(rt.spritePixel(sprite::FastStarDot, x, y), packColour(170, 150, 241));
   rt.createSprite(3003, 1, 1);
   rt.startSpriteDrawing(3003);
   rt.fillCircle(0, 0, 1, packColour(254, 201, 250));

@@ -11,6 +11,7 @@
 #include "art/builders.h"
 #include "art/tiles/tile_pictures.h"
 #include "test_support.h"
+#include "art/sprites.h"
 
 namespace zel {
 namespace {
@@ -103,7 +104,7 @@ TEST(TileBuilder, DrawsTheFourTilesRowByRowOncePerPixelWithoutBlack) {
     EXPECT_EQ(s->height, 50);
     EXPECT_TRUE(s->drawingFinished);
   }
-  EXPECT_FALSE(g.rt.spriteExists(24));
+  EXPECT_FALSE(g.rt.spriteExists(sprite::CrateOnTargetTile - 1));
 }
 
 TEST(TileBuilder, BuildsTheSameTilesEveryTime) {

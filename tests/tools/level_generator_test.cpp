@@ -35,6 +35,9 @@ struct DesignCase {
   int crates;
   bool cluster;
 };
+void PrintTo(const DesignCase& c, std::ostream* os) {
+  *os << c.crates << " crates, " << (c.cluster ? "targets in a store room" : "targets scattered");
+}
 
 class Designs : public ::testing::TestWithParam<DesignCase> {};
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/move_rules.h"
-#include "play_support.h"
+#include "board_game.h"
 
 namespace zel {
 namespace {

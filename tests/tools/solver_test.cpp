@@ -50,6 +50,7 @@ struct SolvableCase {
   std::vector<std::string> rows;
   int optimalPushes;
 };
+void PrintTo(const SolvableCase& c, std::ostream* os) { *os << c.name << ", " << c.optimalPushes << " pushes"; }
 
 class SolverFindsOptimum : public ::testing::TestWithParam<SolvableCase> {};
 
@@ -98,6 +99,7 @@ struct UnsolvableCase {
   const char* name;
   std::vector<std::string> rows;
 };
+void PrintTo(const UnsolvableCase& c, std::ostream* os) { *os << c.name; }
 
 class SolverProvesUnsolvable : public ::testing::TestWithParam<UnsolvableCase> {};
 

@@ -7,7 +7,8 @@
 
 #include "game/level_entry.h"
 #include "game/level_table.h"
-#include "play_support.h"
+#include "board_game.h"
+#include "art/sprites.h"
 
 namespace zel {
 namespace {
@@ -104,7 +105,7 @@ TEST(LevelEntry, LoadingALevelResetsTheAttempt) {
     EXPECT_EQ(s.starSpeedSlow, 1);
     EXPECT_EQ(s.starSpeedMid, 2);
     EXPECT_EQ(s.starSpeedFast, 3);
-    EXPECT_EQ(s.levelTitleSprite, 5000 + r.level);
+    EXPECT_EQ(s.levelTitleSprite, sprite::levelTitleSprite(r.level));
     EXPECT_EQ(s.levelGauge, r.levelGauge);
     EXPECT_EQ(s.difficultyGauge, r.difficultyGauge);
     EXPECT_EQ(s.bonusGauge, 10);
@@ -215,7 +216,7 @@ TEST(LevelEntry, APositionOrOrderThatNamesNoLevelIsRepaired) {
     enterLevel(g.game);
     EXPECT_EQ(s.playPosition, r.expectedPosition);
     EXPECT_TRUE(isPermutation(s.levelOrder));
-    EXPECT_EQ(s.levelTitleSprite, 5000 + s.levelOrder[static_cast<size_t>(s.playPosition)]);
+    EXPECT_EQ(s.levelTitleSprite, sprite::levelTitleSprite(s.levelOrder[static_cast<size_t>(s.playPosition)]));
   }
 }
 

@@ -10,6 +10,7 @@
 #include "art/titles/level_titles.h"
 #include "platform/headless_host.h"
 #include "test_support.h"
+#include "art/sprites.h"
 
 namespace zel {
 namespace {
@@ -138,20 +139,20 @@ struct BuiltTitles {
   }
 };
 
-TEST(LevelTitleSprites, OnlySprites5001To5100AreMade) {
+TEST(LevelTitleSprites, OnlyTheHundredTitleSpritesAreMade) {
   BuiltTitles built;
   std::vector<SpriteId> expected;
-  for (SpriteId id = 5001; id <= 5100; ++id) expected.push_back(id);
+  for (SpriteId id = sprite::FirstLevelTitle; id <= sprite::LastLevelTitle; ++id) expected.push_back(id);
   EXPECT_EQ(built.rt.spriteIds(), expected);
-  EXPECT_FALSE(built.rt.spriteExists(5000));
-  EXPECT_FALSE(built.rt.spriteExists(5101));
+  EXPECT_FALSE(built.rt.spriteExists(sprite::FirstLevelTitle - 1));
+  EXPECT_FALSE(built.rt.spriteExists(sprite::LastLevelTitle + 1));
 }
 
 TEST(LevelTitleSprites, EachTitleIsWhiteInkCroppedToItsEdges) {
   BuiltTitles built;
   for (int level = 1; level <= LevelTitleCount; ++level) {
     SCOPED_TRACE(levelTitle(level).text);
-    const Sprite& sprite = *built.rt.sprite(5000 + level);
+    const Sprite& sprite = *built.rt.sprite(sprite::levelTitleSprite(level));
     EXPECT_TRUE(sprite.drawingFinished);
     const CaptionLayout layout = levelTitleLayout(level);
     ASSERT_EQ(sprite.width, layout.width);
@@ -187,8 +188,8 @@ TEST(LevelTitleSprites, EveryInkPixelIsPlottedOnceInReadingOrder) {
   }
   size_t total = 0;
   for (int level = 1; level <= LevelTitleCount; ++level) {
-    const auto& plots = bySprite[5000 + level];
-    const Sprite& sprite = *built.rt.sprite(5000 + level);
+    const auto& plots = bySprite[sprite::levelTitleSprite(level)];
+    const Sprite& sprite = *built.rt.sprite(sprite::levelTitleSprite(level));
     const auto inked = std::count(sprite.pixels.begin(), sprite.pixels.end(), White);
     EXPECT_EQ(static_cast<long>(plots.size()), inked) << levelTitle(level).text;
     for (size_t i = 1; i < plots.size(); ++i) {
@@ -204,25 +205,25 @@ TEST(LevelTitleSprites, TheSpareTitleIsTheTitleOfLevelOneDrawnBeforeIt) {
   HeadlessHost host;
   Runtime rt(host);
   art::buildSpareTitle(rt);
-  ASSERT_FALSE(rt.spriteExists(5001));
-  const Sprite spare = *rt.sprite(8);
+  ASSERT_FALSE(rt.spriteExists(sprite::FirstLevelTitle));
+  const Sprite spare = *rt.sprite(sprite::SpareTitle);
   EXPECT_EQ(spare.width, 62);
   EXPECT_EQ(spare.height, 11);
   EXPECT_EQ(std::count(spare.pixels.begin(), spare.pixels.end(), White), 201);
   art::buildLevelTitles(rt);
-  EXPECT_EQ(rt.sprite(5001)->pixels, spare.pixels);
-  EXPECT_EQ(rt.sprite(5001)->width, spare.width);
+  EXPECT_EQ(rt.sprite(sprite::FirstLevelTitle)->pixels, spare.pixels);
+  EXPECT_EQ(rt.sprite(sprite::FirstLevelTitle)->width, spare.width);
   art::buildSpareTitle(rt);
-  EXPECT_EQ(rt.sprite(8)->pixels, spare.pixels) << "building again gives the same picture";
+  EXPECT_EQ(rt.sprite(sprite::SpareTitle)->pixels, spare.pixels) << "building again gives the same picture";
 }
 
 TEST(LevelTitleSprites, AStartedGameHoldsTheSpareTitleAndEveryTitle) {
   testing::HeadlessGame g;
   g.host.requestCloseAfter(1);
   g.host.onPresent = [&](uint64_t, const uint32_t*) {
-    EXPECT_TRUE(g.rt.spriteExists(8));
-    EXPECT_TRUE(g.rt.spriteExists(5001));
-    EXPECT_TRUE(g.rt.spriteExists(5100));
+    EXPECT_TRUE(g.rt.spriteExists(sprite::SpareTitle));
+    EXPECT_TRUE(g.rt.spriteExists(sprite::FirstLevelTitle));
+    EXPECT_TRUE(g.rt.spriteExists(sprite::LastLevelTitle));
   };
   startProgram(g.game);
   EXPECT_GE(g.host.framesPresented(), 1u);
@@ -238,7 +239,7 @@ TEST(LevelTitleSprites, ATintedTitleTurnsExactlyItsInkWhiteOnTheScreen) {
     art::buildLevelTitles(rt);
     const Colour ground = packColour(90, 60, 30);
     rt.clearFrame(ground);
-    rt.showSpriteTinted(5000 + level, 347, 620, 255, White);
+    rt.showSpriteTinted(sprite::levelTitleSprite(level), 347, 620, 255, White);
     rt.presentFrame();
     const std::vector<uint32_t>& frame = host.lastFrame();
     ASSERT_EQ(frame.size(), static_cast<size_t>(ScreenWidth * ScreenHeight));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "test_support.h"
+#include "art/sprites.h"
 
 namespace zel {
 namespace {
@@ -72,7 +73,7 @@ TEST_F(TickerPlacement, ItemsAreCentredByTheirBuiltSizeWithTheirOwnExceptions) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
-    solidSprite(g.rt, 100 + c.item, c.width, c.height, White);
+    solidSprite(g.rt, sprite::tickerItemSprite(c.item), c.width, c.height, White);
     const Box b = litBox(drawItem(c.item));
     ASSERT_FALSE(b.empty());
     EXPECT_EQ(b.left, c.left);
@@ -83,7 +84,7 @@ TEST_F(TickerPlacement, ItemsAreCentredByTheirBuiltSizeWithTheirOwnExceptions) {
 }
 
 TEST_F(TickerPlacement, TheItemIsShownAtTheTickerOpacity) {
-  solidSprite(g.rt, 110, 60, 11, White);
+  solidSprite(g.rt, sprite::tickerItemSprite(10), 60, 11, White);
   g.s().tickerItem = 10;
   for (int opacity : {250, 120, 1}) {
     g.s().tickerIntensity = static_cast<uint8_t>(opacity);
@@ -96,8 +97,8 @@ TEST_F(TickerPlacement, TheItemIsShownAtTheTickerOpacity) {
 
 TEST_F(TickerPlacement, NumbersOutsideTheItemsAndMissingItemsShowNothing) {
   // Sprites 100 and 274 exist but are no ticker items; item 9 has no sprite.
-  solidSprite(g.rt, 100, 50, 12, White);
-  solidSprite(g.rt, 274, 50, 12, White);
+  solidSprite(g.rt, sprite::tickerItemSprite(0), 50, 12, White);
+  solidSprite(g.rt, sprite::CheckIcon, 50, 12, White);
   for (int item : {0, 174, 255, 9}) {
     SCOPED_TRACE(item);
     EXPECT_TRUE(litBox(drawItem(item)).empty());
@@ -145,7 +146,8 @@ struct TickerRun : ::testing::Test {
     g.rt.startKeyboard();
     ASSERT_TRUE(setUpGame(g.game));
     g.rt.createSprite(7, 1, 1); // no status bar under the items
-    for (int item = 1; item <= 173; ++item) solidSprite(g.rt, 100 + item, 40, 40, White);
+    for (int item = sprite::FirstTickerItem; item <= sprite::LastTickerItem; ++item)
+      solidSprite(g.rt, sprite::tickerItemSprite(item), 40, 40, White);
   }
   void TearDown() override { std::filesystem::remove_all(folder); }
 

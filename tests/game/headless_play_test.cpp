@@ -87,7 +87,7 @@ std::string keyName(char move) {
   }
 }
 
-TEST(EndToEnd, TheFirstLevelIsSolvedByItsShippedSolution) {
+TEST(HeadlessPlay, TheFirstLevelIsSolvedByItsShippedSolution) {
   if (!std::filesystem::exists(LevelSource)) GTEST_SKIP() << "no level source in this tree";
   const std::map<int, std::string> solutions = readSolutions();
   ASSERT_FALSE(solutions.empty());

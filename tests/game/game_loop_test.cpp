@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "play_support.h"
+#include "board_game.h"
 
 namespace zel {
 namespace {
