@@ -482,7 +482,8 @@ TEST_F(StatusBar, CoinHasItsOutlineOnPlainGround) {
   ASSERT_EQ(runs.rows(), 28);
   for (int r = 0; r < runs.rows(); ++r)
     for (int x = CoinBox.x0; x <= CoinBox.x1; ++x)
-      EXPECT_EQ(coin.count(std::pair{x, runs.at(r, 0)}) == 1, x >= runs.at(r, 1) && x <= runs.at(r, 2)) << x << "," << r;
+      EXPECT_EQ(coin.count(std::pair{x, runs.at(r, 0)}) == 1, x >= runs.at(r, 1) && x <= runs.at(r, 2))
+          << x << "," << r;
 }
 
 TEST_F(StatusBar, CoinStaysWarmAndKeepsItsColoursToItself) {
@@ -513,7 +514,8 @@ TEST_F(StatusBar, CoinStaysWarmAndKeepsItsColoursToItself) {
 TEST_F(StatusBar, DollarSignIsDarkerThanTheFaceAroundIt) {
   std::set<std::pair<int, int>> sign;
   for (int r = 0; r < data::dollarSign.rows(); ++r)
-    for (int x = data::dollarSign.at(r, 1); x <= data::dollarSign.at(r, 2); ++x) sign.insert({x, data::dollarSign.at(r, 0)});
+    for (int x = data::dollarSign.at(r, 1); x <= data::dollarSign.at(r, 2); ++x)
+      sign.insert({x, data::dollarSign.at(r, 0)});
   ASSERT_EQ(sign.size(), 94u);
   auto brightness = [](Colour c) { return colourRed(c) + colourGreen(c) + colourBlue(c); };
   for (auto [x, y] : sign)
@@ -554,9 +556,20 @@ TEST_F(StatusBar, EveryOverlayPlaceIsPlainGrey) {
 // ---------------------------------------------------------------------------------------------
 // The bar on the screen.
 
-TEST(StatusBarOnScreen, ShowsAtItsPlaceWithItsSeeThroughRowsOpen) {
+TEST(StatusBarOnScreen, ShowsAtItsPlaceUnderItsOverlaysWithItsSeeThroughRowsOpen) {
   testing::HeadlessGame g(5);
   art::buildStatusBar(g.rt);
+  // Stand-in gauge segments of one colour each, so the screen tells them from the bar.
+  const std::vector<std::pair<SpriteId, Colour>> segments = {{sprite::LevelsSegment, packColour(1, 200, 1)},
+                                                             {sprite::DifficultySegment, packColour(200, 1, 1)},
+                                                             {sprite::BonusSegment, packColour(1, 1, 200)}};
+  for (const auto& [id, colour] : segments)
+    testing::solidSprite(g.rt, id, sprite::SegmentWidth, sprite::SegmentHeight, colour);
+  g.s().levelGauge = 10;
+  g.s().difficultyGauge = 3;
+  g.s().bonusGauge = 0;
+  const int gauges[] = {10, 3, 0};
+
   const Colour beneath = packColour(7, 0, 28);
   g.rt.clearFrame(beneath);
   drawStatusOverlays(g.game);
@@ -565,10 +578,17 @@ TEST(StatusBarOnScreen, ShowsAtItsPlaceWithItsSeeThroughRowsOpen) {
   auto screen = [&](int x, int y) { return frame[static_cast<size_t>(y) * ScreenWidth + static_cast<size_t>(x)]; };
   for (int y = 0; y < Height; ++y)
     for (int x = 0; x < Width; ++x) {
-      const Colour own = g.rt.spritePixel(Bar, x, y);
-      ASSERT_EQ(screen(20 + x, 576 + y), own == Transparent ? beneath : own) << x << "," << y;
+      Colour expected = g.rt.spritePixel(Bar, x, y);
+      if (expected == Transparent) expected = beneath;
+      for (int t = 0; t < 3; ++t) {
+        const int v = y - 29 * t;
+        const bool covered = v >= 4 && v <= 15 && x >= 109 && x < 109 + 8 * gauges[t];
+        if (covered) expected = segments[static_cast<size_t>(t)].second;
+      }
+      ASSERT_EQ(screen(20 + x, 576 + y), expected) << x << "," << y;
     }
   for (int x = 310; x <= 735; ++x) EXPECT_EQ(screen(20 + x, 576 + 15), beneath) << x;
+  for (int x = 819; x <= 1033; ++x) EXPECT_EQ(screen(20 + x, 576 + 5), beneath) << x;
 }
 
 } // namespace

@@ -8,7 +8,17 @@
 namespace zel::art::status_bar {
 
 // The colours that more than one element uses, in the order of the palette table.
-enum class Shared { OutlineInk, FrameOrange, FrameBrown, FrameGlint, FillGrey, FillShadow, FillLight, GlassGrey, CaptionWhite };
+enum class Shared {
+  OutlineInk,
+  FrameOrange,
+  FrameBrown,
+  FrameGlint,
+  FillGrey,
+  FillShadow,
+  FillLight,
+  GlassGrey,
+  CaptionWhite,
+};
 Colour shared(Shared name);
 
 void drawCaptions(Picture& bar);
