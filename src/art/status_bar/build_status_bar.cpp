@@ -7,7 +7,7 @@ namespace zel::art {
 
 namespace status_bar {
 
-Colour shared(Shared name) {
+Colour paletteColour(StatusBarPalette name) {
   const auto colour = data::palette.row(static_cast<int>(name));
   return packColour(colour[0], colour[1], colour[2]);
 }

@@ -69,7 +69,7 @@ void placeHalves(Picture& bar, const Picture& half, int top) {
       else bar.set(MirrorSum - x, top + v, colour);
     }
     const bool neckInk = (v >= 4 && v <= 8) || (v >= 10 && v <= 15);
-    if (neckInk) bar.set(RightNeckInk, top + v, shared(Shared::OutlineInk));
+    if (neckInk) bar.set(RightNeckInk, top + v, paletteColour(StatusBarPalette::OutlineInk));
   }
 }
 

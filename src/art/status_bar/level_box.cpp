@@ -13,7 +13,7 @@ constexpr int FirstGlintRow = 1; // the middle profile's codes for the two chequ
 // right (moved, not mirrored).
 constexpr int ScrewLeft = 288, ScrewTop = 11, ScrewRowStep = 39, ScrewColumnStep = 453;
 
-void setScrewPixel(Picture& bar, int x, int y) {
+void setFrameScrewPixel(Picture& bar, int x, int y) {
   const int ax = x < RightEndX ? ScrewLeft : ScrewLeft + ScrewColumnStep;
   const int ay = y < ScrewTop + ScrewRowStep ? ScrewTop : ScrewTop + ScrewRowStep;
   const CharMap& screw = data::screw;
@@ -25,7 +25,7 @@ void drawEnd(Picture& bar, const CharMap& end, int left) {
     for (int c = 0; c < end.width; ++c) {
       const LegendEntry& e = end.entry(c, r);
       if (e.kind == LegendEntry::Coloured) bar.set(left + c, BoxTop + r, e.colour);
-      else if (e.kind == LegendEntry::Code && e.code == ScrewCode) setScrewPixel(bar, left + c, BoxTop + r);
+      else if (e.kind == LegendEntry::Code && e.code == ScrewCode) setFrameScrewPixel(bar, left + c, BoxTop + r);
     }
 }
 
@@ -36,9 +36,9 @@ Colour glintRowColour(int x, int code) {
     if (x < phases.at(r, 0) || x > phases.at(r, 1)) continue;
     const bool onFirstPhase = x % 2 == phases.at(r, 2);
     const bool glint = code == FirstGlintRow ? onFirstPhase : !onFirstPhase;
-    return shared(glint ? Shared::FrameGlint : Shared::FrameOrange);
+    return paletteColour(glint ? StatusBarPalette::FrameGlint : StatusBarPalette::FrameOrange);
   }
-  return shared(Shared::FrameOrange);
+  return paletteColour(StatusBarPalette::FrameOrange);
 }
 
 void drawMiddle(Picture& bar) {

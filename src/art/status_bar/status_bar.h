@@ -8,7 +8,7 @@
 namespace zel::art::status_bar {
 
 // The colours that more than one element uses, in the order of the palette table.
-enum class Shared {
+enum class StatusBarPalette {
   OutlineInk,
   FrameOrange,
   FrameBrown,
@@ -19,7 +19,7 @@ enum class Shared {
   GlassGrey,
   CaptionWhite,
 };
-Colour shared(Shared name);
+Colour paletteColour(StatusBarPalette name);
 
 void drawCaptions(Picture& bar);
 void drawGaugeTubes(Picture& bar);

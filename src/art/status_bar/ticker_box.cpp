@@ -9,9 +9,9 @@ namespace {
 constexpr int PlainLeft = 819, PlainRight = 1033, PlainTop = 7, PlainBottom = 69;
 constexpr int BoxMiddle = 926;
 
-void drawPlainArea(Picture& bar) {
+void drawTickerPlainArea(Picture& bar) {
   for (int y = PlainTop; y <= PlainBottom; ++y)
-    for (int x = PlainLeft; x <= PlainRight; ++x) bar.set(x, y, shared(Shared::FillGrey));
+    for (int x = PlainLeft; x <= PlainRight; ++x) bar.set(x, y, paletteColour(StatusBarPalette::FillGrey));
 }
 
 void drawBands(Picture& bar) {
@@ -40,7 +40,7 @@ void drawSideColumns(Picture& bar) {
 } // namespace
 
 void drawTickerBox(Picture& bar) {
-  drawPlainArea(bar);
+  drawTickerPlainArea(bar);
   drawBands(bar);
   drawSideColumns(bar);
   setNamedPixels(bar, data::topLeftCorner);
