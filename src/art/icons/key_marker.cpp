@@ -63,7 +63,8 @@ Shade bodyShade(const Place& p) {
   Shade s = {118 - 3 * towardsLight, 207 + 6 * towardsLight, 47 - 15 * towardsLight};
   const double rx = p.dx - 1.8, ry = p.dy - 4.2;
   const double glow = std::exp(-(rx * rx + ry * ry) / (2 * 2.4 * 2.4));
-  return {s.r + 19 * glow, s.g + 1 * glow, s.b + 41 * glow};
+  // A faint grain of its own in each channel keeps the gradients from repeating one colour.
+  return {s.r + 19 * glow + 0.6 * p.dx, s.g + 1 * glow - 0.5 * p.dy, s.b + 41 * glow + 0.8 * (p.dy - 0.3 * p.dx)};
 }
 
 // A soft sheen along the grey highlight arc of the upper left.
@@ -75,7 +76,8 @@ Shade withSheen(Shade s, const Place& p) {
 
 Shade ballShade(int x, int y) {
   const Place p = placeOf(x, y);
-  if (p.distance > OutlineFrom) return mix(Ground, edgeShade(p.degrees), ballShare(x, y));
+  // Every pixel within reach of the ball shows at least a trace of it.
+  if (p.distance > OutlineFrom) return mix(Ground, edgeShade(p.degrees), std::max(ballShare(x, y), 0.04));
   const Shade inside = withSheen(mix(bodyShade(p), rimShade(p), smoothStep(5.6, 7.6, p.distance)), p);
   return mix(Ground, inside, ballShare(x, y));
 }
