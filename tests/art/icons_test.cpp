@@ -96,8 +96,10 @@ const std::array<const art::CharMap*, 10> DigitMaps = {&data::digitZero, &data::
                                                        &data::digitSix, &data::digitSeven, &data::digitEight,
                                                        &data::digitNine};
 
+// The glyphs' pixel counts, 231 in all.
+constexpr int DigitInk[10] = {24, 11, 24, 27, 21, 24, 27, 16, 30, 27};
+
 TEST_F(Icons, DigitsAreTheirTableRowsInWhite) {
-  const int inkCounts[10] = {24, 11, 24, 27, 21, 24, 27, 16, 30, 27};
   for (int d = 0; d <= 9; ++d) {
     const SpriteId id = sprite::FirstDigit + d;
     const art::CharMap& map = *DigitMaps[static_cast<size_t>(d)];
@@ -108,7 +110,7 @@ TEST_F(Icons, DigitsAreTheirTableRowsInWhite) {
         EXPECT_EQ(at(id, x, y), glyph ? White : 0u) << "digit " << d << " at " << x << "," << y;
         ink += glyph;
       }
-    EXPECT_EQ(ink, inkCounts[d]) << "digit " << d;
+    EXPECT_EQ(ink, DigitInk[d]) << "digit " << d;
   }
 }
 
@@ -386,8 +388,7 @@ TEST(IconsProtocol, EachSpriteIsDrawnRowByRowOncePerPixel) {
     size_t plots;
   };
   std::vector<Expected> expected;
-  const int digitInk[10] = {24, 11, 24, 27, 21, 24, 27, 16, 30, 27};
-  for (int d = 0; d <= 9; ++d) expected.push_back({sprite::FirstDigit + d, static_cast<size_t>(digitInk[d])});
+  for (int d = 0; d <= 9; ++d) expected.push_back({sprite::FirstDigit + d, static_cast<size_t>(DigitInk[d])});
   for (SpriteId id : {sprite::LevelsSegment, sprite::DifficultySegment, sprite::BonusSegment}) expected.push_back({id, 96});
   expected.push_back({sprite::KeyMarker, 324});
   expected.push_back({sprite::CrossIcon, 210});
