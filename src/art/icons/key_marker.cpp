@@ -60,7 +60,7 @@ Shade rimShade(const Place& p) {
 // The body: more saturated towards the light, a paler, bluer reflected light low on the right.
 Shade bodyShade(const Place& p) {
   const double towardsLight = std::clamp((p.dx * LightX + p.dy * LightY) / 3.5, 0.0, 1.3);
-  Shade s = {118 - 3 * towardsLight, 207 + 6 * towardsLight, 47 - 15 * towardsLight};
+  const Shade s = {118 - 3 * towardsLight, 207 + 6 * towardsLight, 47 - 15 * towardsLight};
   const double rx = p.dx - 1.8, ry = p.dy - 4.2;
   const double glow = std::exp(-(rx * rx + ry * ry) / (2 * 2.4 * 2.4));
   // A faint grain of its own in each channel keeps the gradients from repeating one colour.

@@ -31,7 +31,7 @@ inline int channel(double v) { return static_cast<int>(std::lround(std::clamp(v,
 inline Colour toColour(Shade s) { return packColour(channel(s.r), channel(s.g), channel(s.b)); }
 inline Shade toShade(Colour c) { return {double(colourRed(c)), double(colourGreen(c)), double(colourBlue(c))}; }
 
-// Piecewise linear through (position, shade) stops given in ascending position.
+// Straight between neighbouring (position, shade) stops, given in ascending position.
 template <size_t N> Shade ramp(const std::pair<double, Shade> (&stops)[N], double at) {
   if (at <= stops[0].first) return stops[0].second;
   for (size_t i = 1; i < N; ++i)
