@@ -2,12 +2,6 @@
 
 namespace zel::art::confirm_box {
 
-bool inRuns(const NumberTable& runs, int x, int y) {
-  for (int r = 0; r < runs.rows(); ++r)
-    if (y >= runs.at(r, 0) && y <= runs.at(r, 1)) return x >= runs.at(r, 2) && x <= runs.at(r, 3);
-  return false;
-}
-
 namespace {
 
 // The straight stretches: outer edge, body and inner edge as rectangles.
