@@ -113,36 +113,75 @@ struct Probe {
 
 TEST_F(ConfirmBox, NamedPixelsHaveTheirColours) {
   const std::vector<Probe> probes = {
-      {0, 0, 0, "outside the plate"}, {25, 0, 0, "outside"}, {269, 0, 0, "outside"}, {0, 25, 0, "outside"},
-      {9, 4, 0, "outside"}, {293, 38, 0, "outside"}, {15, 58, 0, "outside"}, {279, 58, 0, "outside"},
+      {0, 0, 0, "outside the plate"},
+      {25, 0, 0, "outside"},
+      {269, 0, 0, "outside"},
+      {0, 25, 0, "outside"},
+      {9, 4, 0, "outside"},
+      {293, 38, 0, "outside"},
+      {15, 58, 0, "outside"},
+      {279, 58, 0, "outside"},
       {7, 56, 0, "the bottom-left collar's lost pixel"},
-      {26, 0, BoxOutline, "top edge"}, {268, 0, BoxOutline, "top edge"}, {0, 26, BoxOutline, "left end"},
-      {0, 37, BoxOutline, "left end"}, {293, 26, BoxBrown, "right end"}, {26, 62, BoxBrown, "bottom edge"},
+      {26, 0, BoxOutline, "top edge"},
+      {268, 0, BoxOutline, "top edge"},
+      {0, 26, BoxOutline, "left end"},
+      {0, 37, BoxOutline, "left end"},
+      {293, 26, BoxBrown, "right end"},
+      {26, 62, BoxBrown, "bottom edge"},
       {268, 62, BoxOutline, "bottom-right step"},
-      {193, 2, BoxHighlight, "seam"}, {194, 2, BoxHighlight, "seam"}, {193, 57, BoxHighlight, "seam"},
-      {194, 57, BoxHighlight, "seam"}, {193, 3, BoxOrange, "seam"}, {194, 3, BoxOrange, "seam"},
-      {193, 58, BoxOrange, "seam"}, {194, 58, BoxOrange, "seam"},
-      {16, 5, BoxOrange, "top-left join"}, {284, 5, BoxOutline, "top-right collar"},
-      {5, 9, BoxOutline, "top-left collar"}, {273, 9, BoxOrange, "top-right join"},
-      {10, 43, BoxOrange, "bottom-left join"}, {18, 46, BoxBrown, "bottom-left collar"},
-      {268, 8, BoxOutline, "inner edge end"}, {8, 37, BoxOutline, "inner edge end"},
-      {26, 8, BoxOutline, "inner step"}, {23, 9, BoxOutline, "inner step"}, {20, 10, BoxOutline, "inner step"},
-      {272, 10, BoxNearBlack, "shadow end"}, {272, 11, BoxInteriorEdge, "light line"},
-      {11, 42, BoxNearBlack, "shadow end"}, {12, 42, BoxInteriorEdge, "light line"},
-      {20, 52, BoxNearBlack, "shadow foot"}, {20, 53, BoxNearBlack, "shadow foot"},
-      {21, 52, BoxOutline, "band corner"}, {21, 53, BoxBrown, "band corner"},
-      {10, 9, Glint, "glint"}, {14, 11, Glint, "glint"}, {13, 12, Glint, "glint"}, {12, 13, Glint, "glint"},
-      {85, 26, BoxInterior, "R's open corner"}, {130, 26, BoxInterior, "?'s open corner"},
-      {127, 34, BoxInterior, "?'s gap"}, {127, 35, BoxInterior, "?'s gap"}, {127, 36, BoxWhite, "?'s dot"},
-      {178, 32, BoxInterior, "e's broken stem"}, {179, 32, BoxInterior, "e's broken stem"},
+      {193, 2, BoxHighlight, "seam"},
+      {194, 2, BoxHighlight, "seam"},
+      {193, 57, BoxHighlight, "seam"},
+      {194, 57, BoxHighlight, "seam"},
+      {193, 3, BoxOrange, "seam"},
+      {194, 3, BoxOrange, "seam"},
+      {193, 58, BoxOrange, "seam"},
+      {194, 58, BoxOrange, "seam"},
+      {16, 5, BoxOrange, "top-left join"},
+      {284, 5, BoxOutline, "top-right collar"},
+      {5, 9, BoxOutline, "top-left collar"},
+      {273, 9, BoxOrange, "top-right join"},
+      {10, 43, BoxOrange, "bottom-left join"},
+      {18, 46, BoxBrown, "bottom-left collar"},
+      {268, 8, BoxOutline, "inner edge end"},
+      {8, 37, BoxOutline, "inner edge end"},
+      {26, 8, BoxOutline, "inner step"},
+      {23, 9, BoxOutline, "inner step"},
+      {20, 10, BoxOutline, "inner step"},
+      {272, 10, BoxNearBlack, "shadow end"},
+      {272, 11, BoxInteriorEdge, "light line"},
+      {11, 42, BoxNearBlack, "shadow end"},
+      {12, 42, BoxInteriorEdge, "light line"},
+      {20, 52, BoxNearBlack, "shadow foot"},
+      {20, 53, BoxNearBlack, "shadow foot"},
+      {21, 52, BoxOutline, "band corner"},
+      {21, 53, BoxBrown, "band corner"},
+      {10, 9, Glint, "glint"},
+      {14, 11, Glint, "glint"},
+      {13, 12, Glint, "glint"},
+      {12, 13, Glint, "glint"},
+      {85, 26, BoxInterior, "R's open corner"},
+      {130, 26, BoxInterior, "?'s open corner"},
+      {127, 34, BoxInterior, "?'s gap"},
+      {127, 35, BoxInterior, "?'s gap"},
+      {127, 36, BoxWhite, "?'s dot"},
+      {178, 32, BoxInterior, "e's broken stem"},
+      {179, 32, BoxInterior, "e's broken stem"},
       {178, 33, BoxInterior, "e's broken stem"},
-      {37, 16, BoxInterior, "badge square corner"}, {68, 16, BoxInterior, "badge square corner"},
-      {37, 47, BoxInterior, "badge square corner"}, {68, 47, BoxInterior, "badge square corner"},
-      {37, 31, packColour(22, 22, 21), "ring grey"}, {68, 32, packColour(22, 22, 21), "ring grey"},
-      {52, 17, packColour(0, 48, 89), "disc top"}, {52, 46, packColour(0, 125, 126), "disc bottom"},
-      {52, 19, packColour(174, 209, 232), "lightest gloss"}, {52, 35, packColour(1, 193, 225), "under the stem"},
-      {52, 44, packColour(80, 247, 251), "glow"}, {50, 37, packColour(143, 232, 244), "dot's left column"},
-      {54, 37, packColour(159, 236, 245), "dot's right column"}, {44, 19, packColour(0, 1, 2), "darkest blend"},
+      {37, 16, BoxInterior, "badge square corner"},
+      {68, 16, BoxInterior, "badge square corner"},
+      {37, 47, BoxInterior, "badge square corner"},
+      {68, 47, BoxInterior, "badge square corner"},
+      {37, 31, packColour(22, 22, 21), "ring grey"},
+      {68, 32, packColour(22, 22, 21), "ring grey"},
+      {52, 17, packColour(0, 48, 89), "disc top"},
+      {52, 46, packColour(0, 125, 126), "disc bottom"},
+      {52, 19, packColour(174, 209, 232), "lightest gloss"},
+      {52, 35, packColour(1, 193, 225), "under the stem"},
+      {52, 44, packColour(80, 247, 251), "glow"},
+      {50, 37, packColour(143, 232, 244), "dot's left column"},
+      {54, 37, packColour(159, 236, 245), "dot's right column"},
+      {44, 19, packColour(0, 1, 2), "darkest blend"},
       {40, 40, packColour(0, 2, 2), "darkest blend"},
   };
   for (const Probe& p : probes)
@@ -156,7 +195,7 @@ TEST_F(ConfirmBox, ShadowAndLightLinesRunAlongTheStraightStretches) {
     int x0, x1, y0, y1;
     Colour colour;
   };
-  const std::vector<Run> runs = {{28, 267, 8, 8, BoxNearBlack},     {28, 267, 9, 9, BoxInnerLine},
+  const std::vector<Run> runs = {{28, 267, 8, 8, BoxNearBlack},      {28, 267, 9, 9, BoxInnerLine},
                                  {27, 267, 54, 54, BoxInteriorEdge}, {285, 285, 27, 36, BoxInteriorEdge},
                                  {8, 8, 28, 36, BoxNearBlack},       {9, 9, 28, 36, BoxInnerLine},
                                  {28, 267, 0, 0, BoxOutline},        {28, 267, 7, 7, BoxBrown},
@@ -199,8 +238,14 @@ TEST_F(ConfirmBox, HighlightDotsAreExactlyTheListedOnes) {
   struct ChequerRun {
     int y, first, last;
   };
-  for (const ChequerRun r : std::vector<ChequerRun>{{2, 33, 193}, {2, 194, 262}, {3, 32, 192}, {3, 195, 263},
-                                                    {57, 37, 193}, {57, 194, 262}, {58, 36, 192}, {58, 195, 261}})
+  for (const ChequerRun r : std::vector<ChequerRun>{{2, 33, 193},
+                                                    {2, 194, 262},
+                                                    {3, 32, 192},
+                                                    {3, 195, 263},
+                                                    {57, 37, 193},
+                                                    {57, 194, 262},
+                                                    {58, 36, 192},
+                                                    {58, 195, 261}})
     for (int x = r.first; x <= r.last; x += 2) expected.insert({x, r.y});
   for (const art::NamedPixel& p : data::band_dots) expected.insert({p.x, p.y});
   const art::CharMap& collar = data::collar;
@@ -232,8 +277,8 @@ TEST_F(ConfirmBox, TheFourHeadsAreOneMovedPictureSymmetricAboutItsDiagonal) {
       // The box's empty cells show the collar, which differs at the joins; the head itself moves alike.
       if (!head.plotted(a, b)) continue;
       for (const CornerOffset o : CornerOffsets)
-        EXPECT_EQ(px(8 + a + o.dx, 7 + b + o.dy), px(8 + a, 7 + b)) << "offset " << a << "," << b << " by " << o.dx
-                                                                   << "," << o.dy;
+        EXPECT_EQ(px(8 + a + o.dx, 7 + b + o.dy), px(8 + a, 7 + b))
+            << "offset " << a << "," << b << " by " << o.dx << "," << o.dy;
     }
 }
 
@@ -306,8 +351,9 @@ TEST_F(ConfirmBox, TheBadgeKeepsItsRowExtentsAndQuotedColours) {
     EXPECT_EQ(px(x, 15), BoxInterior);
     EXPECT_EQ(px(x, 48), BoxInterior);
   }
-  for (auto list : {std::span<const art::NamedPixel>(data::badge_ring_greys), std::span<const art::NamedPixel>(data::badge_named),
-                    std::span<const art::NamedPixel>(data::question_shadow)})
+  for (auto list :
+       {std::span<const art::NamedPixel>(data::badge_ring_greys), std::span<const art::NamedPixel>(data::badge_named),
+        std::span<const art::NamedPixel>(data::question_shadow)})
     for (const art::NamedPixel& p : list) EXPECT_EQ(rgbText(px(p.x, p.y)), rgbText(p.colour)) << p.x << "," << p.y;
   // Rows 16 and 47 hold greys only.
   for (int y : {16, 47})
@@ -344,16 +390,11 @@ TEST_F(ConfirmBox, TheBadgeHasItsNearBlackRingAndWhiteQuestionMark) {
 
 // The prompt as the caption font letters it at the box's columns: R, E, A, L, L, Y, ?.
 const std::vector<std::string> PromptGolden = {
-    "#####...######.######..#.......#......#....#..####.",
-    "#....#..#......#....#..#.......#......#....#......#",
-    "#....#..#......#....#..#.......#......#....#......#",
-    "#....#..#......#....#..#.......#......#....#......#",
-    "#....#..#......#....#..#.......#......#....#......#",
-    "######..######.######..#....#..#....#.######......#",
-    "#..##...#......#....#..#....#..#....#....#....#####",
-    "#...#...#......#....#..#....#..#....#....#.....#...",
-    "#...##..#......#....#..#....#..#....#....#.........",
-    "#....#..#......#....#..#....#..#....#....#.........",
+    "#####...######.######..#.......#......#....#..####.", "#....#..#......#....#..#.......#......#....#......#",
+    "#....#..#......#....#..#.......#......#....#......#", "#....#..#......#....#..#.......#......#....#......#",
+    "#....#..#......#....#..#.......#......#....#......#", "######..######.######..#....#..#....#.######......#",
+    "#..##...#......#....#..#....#..#....#....#....#####", "#...#...#......#....#..#....#..#....#....#.....#...",
+    "#...##..#......#....#..#....#..#....#....#.........", "#....#..#......#....#..#....#..#....#....#.........",
     "#.....#.######.#....#..######..######....#.....#...",
 };
 
@@ -376,7 +417,8 @@ TEST_F(ConfirmBox, TheAnswersFollowTheirGlyphTablesInWhiteAndSixGreys) {
     for (int x = 0; x < answers.width; ++x) {
       const Colour c = px(165 + x, 21 + y);
       EXPECT_EQ(c, answers.plotted(x, y) ? answers.colour(x, y) : BoxInterior) << 165 + x << "," << 21 + y;
-      if (c == BoxWhite) ++white;
+      if (c == BoxWhite)
+        ++white;
       else if (c != BoxInterior) {
         EXPECT_TRUE(colourRed(c) == colourGreen(c) && colourGreen(c) == colourBlue(c)) << rgbText(c);
         ++greys[colourRed(c)];

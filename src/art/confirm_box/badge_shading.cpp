@@ -35,8 +35,7 @@ Span glossSpan(double x) {
 
 // Each shape is convex, so at every column it covers one run of rows: integrate the part of that
 // run inside the pixel across the pixel's width.
-template <class SpanAt>
-double coverage(int px, int py, SpanAt spanAt) {
+template <class SpanAt> double coverage(int px, int py, SpanAt spanAt) {
   double area = 0;
   for (int i = 0; i < CoverageSteps; ++i) {
     const double x = px - 0.5 + (i + 0.5) / CoverageSteps;
@@ -70,8 +69,7 @@ double glossShare(int y, const BadgeCoverage& c) {
 
 BadgeCoverage badgeCoverage(int x, int y) {
   return {coverage(x, y, [](double cx) { return circleSpan(cx, BadgeOuterRadius); }),
-          coverage(x, y, [](double cx) { return circleSpan(cx, BadgeDiscRadius); }),
-          coverage(x, y, glossSpan)};
+          coverage(x, y, [](double cx) { return circleSpan(cx, BadgeDiscRadius); }), coverage(x, y, glossSpan)};
 }
 
 // Deep blue at the top to bright cyan at the bottom, darker towards the left and right rims.

@@ -4,12 +4,10 @@ namespace zel::art::confirm_box {
 
 namespace {
 
-constexpr int CollarLeft = 5, CollarTop = 4;     // the top-left collar's box
-constexpr int HeadLeft = 8, HeadTop = 7;         // the top-left head's box
+constexpr int CollarLeft = 5, CollarTop = 4; // the top-left collar's box
 
 const std::span<const NamedPixel> CollarJoins[4] = {data::collar_join_top_left, data::collar_join_top_right,
-                                                    data::collar_join_bottom_left,
-                                                    data::collar_join_bottom_right};
+                                                    data::collar_join_bottom_left, data::collar_join_bottom_right};
 
 // A corner's pixel lands only where the plate is: the bottom-left collar's lowest-left pixel
 // falls outside it and stays unplotted.
@@ -29,10 +27,6 @@ void paintCollars(Picture& picture) {
     // Where the band runs on past the collar, the band's orange takes the collar's edge.
     for (const NamedPixel& p : CollarJoins[corner]) setInPlate(picture, p.x + o.dx, p.y + o.dy, p.colour);
   }
-}
-
-void paintScrewHeads(Picture& picture) {
-  for (const CornerOffset o : CornerOffsets) paintMap(picture, data::screw_head, HeadLeft + o.dx, HeadTop + o.dy);
 }
 
 } // namespace zel::art::confirm_box

@@ -17,8 +17,7 @@ constexpr int AnswersLeft = 165, AnswersTop = 21; // the answers map's box, unde
 void paintPrompt(Picture& picture) {
   std::vector<GlyphPlacement> glyphs;
   const NumberTable& t = data::prompt_glyphs;
-  for (int r = 0; r < t.rows(); ++r)
-    glyphs.push_back({static_cast<char32_t>(t.at(r, 0)), t.at(r, 1), t.at(r, 2)});
+  for (int r = 0; r < t.rows(); ++r) glyphs.push_back({static_cast<char32_t>(t.at(r, 0)), t.at(r, 1), t.at(r, 2)});
   for (const InkPixel& p : captionInk(glyphs)) picture.set(p.x, p.y, BoxWhite);
 }
 
