@@ -13,7 +13,7 @@ namespace {
 //               LUCIUS ANNAEUS SENECA 148, HORACE 45 (both of his quotations set it alike),
 //               OVID 25
 //   credits, all invented so that nobody real is credited: the cover artist's nickname
-//               (ticker item 1's), the handle MOSSWIRE 66, the first name EVA 21, the icon sites
+//               ZYPHER 46 (ticker item 1's), the handle MOSSWIRE 66, the first name EVA 21, the icon sites
 //               ICONDEN.EXAMPLE 108 and ICONS.EXAMPLE 92 (a reserved domain, so no real site),
 //               the handle INKBADGER 64, the firm BLINKWERK AG 88
 constexpr std::array<SayingText, 31> texts = {{
@@ -41,7 +41,7 @@ constexpr std::array<SayingText, 31> texts = {{
     {"BY THE FAVOUR OF THE HEAVENS", "HORACE"},
     {"THE GODS SEE VIRTUOUS DEEDS", "OVID"},
     {"E=MC\u00B2", nullptr},
-    {"COVER BY", "NICKNAME"},
+    {"COVER BY", "ZYPHER"},
     {"GRAPHICS ELEMENTS BY", "MOSSWIRE"},
     {"GREETINGS TO", "EVA"},
     {"SPECIAL THANKS TO", "ICONDEN.EXAMPLE"},
