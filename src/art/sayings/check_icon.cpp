@@ -119,7 +119,7 @@ Picture checkIcon() {
       Tone tone = onRim(x, y) ? rimTone(x, y) : sphereTone(x, y);
       if (edge.count({x, y})) tone = strokeEdgeTone(x, y);
       else if (!stroke.count({x, y}) && besideAny(edge, x, y)) tone = strokeOutlineTone(x, y);
-      Colour colour = packTone(tone);
+      Colour colour = packTone(onRim(x, y) ? tone : grained(tone, x, y));
       // Pure white belongs to the stroke and the highlight's middle alone.
       if (colour == packColour(255, 255, 255)) colour = packColour(254, 255, 250);
       picture.set(x, y, colour);

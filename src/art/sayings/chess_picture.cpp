@@ -58,7 +58,12 @@ Picture chessPicture() {
   for (int r = 0; r < data::chess_spans.rows(); ++r) {
     const int y = data::chess_spans.at(r, 0);
     for (int x = data::chess_spans.at(r, 1); x <= data::chess_spans.at(r, 2); ++x)
-      picture.set(x, y, packTone(softened(map, tones, x, y)));
+    {
+      const Tone tone = softened(map, tones, x, y);
+      // Black and white stay pure; every tone between them gets the grain.
+      const bool plain = lightness(tone) < 12 || (tone.r >= 255 && tone.g >= 255 && tone.b >= 255);
+      picture.set(x, y, packTone(plain ? tone : grained(tone, x, y)));
+    }
   }
   setNamedPixels(picture, data::chess_named);
   return picture;

@@ -35,7 +35,7 @@ Tone shaftTone(int x, int y) {
   if (x == 21) return mix(stripe, Black, 0.18);
   if (x == 22) return stripe;
   if (x == 23) return mix(stripe, Black, 0.7);
-  return mix({8, 8, 7}, Black, (x - 24) / 2.0);
+  return x == 24 ? Tone{7, 7, 6} : Black;
 }
 
 Tone baseTone(int x, int y) {
@@ -61,6 +61,7 @@ namespace {
 
 // Gold from white at the highlight through light gold to olive at the far side.
 Tone goldRamp(double t) {
+  if (t < 0.1) return {255, 255, 255};
   if (t < 0.15) return mix({255, 255, 255}, {252, 251, 226}, t / 0.15);
   if (t < 0.4) return mix({252, 251, 226}, {222, 212, 118}, (t - 0.15) / 0.25);
   if (t < 0.7) return mix({222, 212, 118}, {160, 146, 30}, (t - 0.4) / 0.3);

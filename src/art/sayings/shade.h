@@ -26,6 +26,13 @@ inline Colour packTone(Tone t) {
   return packColour(r, g, b);
 }
 
+// A fine grain of at most two steps per channel, the same for the same pixel in every run, so that
+// painted gradients do not fall into flat bands of one colour.
+inline Tone grained(Tone t, int x, int y) {
+  auto step = [x, y](int k) { return static_cast<double>(((x * 73 + y * 151 + k * 37) % 5 + 5) % 5 - 2); };
+  return {t.r + step(0), t.g + step(1), t.b + step(2)};
+}
+
 inline Tone toneOf(Colour c) {
   return {static_cast<double>(colourRed(c)), static_cast<double>(colourGreen(c)), static_cast<double>(colourBlue(c))};
 }
