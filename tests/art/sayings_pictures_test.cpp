@@ -77,7 +77,7 @@ TEST_F(SayingPictures, ChessPictureFillsExactlyItsSilhouette) {
   };
   const Fact facts[] = {
       {0, 0, false, "top left corner"},   {47, 0, false, "top right corner"}, {0, 37, false, "bottom left corner"},
-      {47, 37, false, "bottom right corner"}, {30, 6, false, "the notch between the pieces"}, {32, 12, false, "the notch's foot"},
+      {47, 37, false, "bottom right corner"}, {30, 6, false, "the notch between queen and pawn"}, {32, 12, false, "the notch's foot"},
       {21, 0, false, "left of the ball"}, {22, 0, true, "the ball's top"},   {25, 0, true, "the ball's top"},
       {26, 0, false, "right of the ball"}, {23, 37, true, "the near corner"}, {24, 37, true, "the near corner"},
       {22, 37, false, "beside the near corner"}, {25, 37, false, "beside the near corner"},

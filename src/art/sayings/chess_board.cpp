@@ -1,4 +1,4 @@
-// The board under the chess pieces: two by two squares seen corner-on, a gold edge below.
+// The board under the queen and the pawn: two by two squares seen corner-on, a gold edge below.
 
 #include <cmath>
 

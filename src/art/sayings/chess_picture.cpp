@@ -2,6 +2,7 @@
 // close to the ticker box's so that its edge melts into the box.
 
 #include <algorithm>
+#include <vector>
 
 #include "art/art_data.h"
 #include "art/sayings/chess_surfaces.h"
@@ -28,7 +29,7 @@ bool besideShaft(const CharMap& map, int x, int y) {
                                          (x > 0 && map.code(x - 1, y) == QueenShaft));
 }
 
-// Where a light surface meets a much darker one (the outline, another square, a piece), its last
+// Where a light surface meets a much darker one (the outline, another square, the queen or the pawn), its last
 // pixel takes a tone between the two, so that no edge inside the picture is hard.
 Tone softened(const CharMap& map, const std::vector<Tone>& tones, int x, int y) {
   const Tone own = tones[static_cast<size_t>(y * ChessWidth + x)];
@@ -57,8 +58,7 @@ Picture chessPicture() {
   Picture picture(ChessWidth, ChessHeight);
   for (int r = 0; r < data::chess_spans.rows(); ++r) {
     const int y = data::chess_spans.at(r, 0);
-    for (int x = data::chess_spans.at(r, 1); x <= data::chess_spans.at(r, 2); ++x)
-    {
+    for (int x = data::chess_spans.at(r, 1); x <= data::chess_spans.at(r, 2); ++x) {
       const Tone tone = softened(map, tones, x, y);
       // Black and white stay pure; every tone between them gets the grain.
       const bool plain = lightness(tone) < 12 || (tone.r >= 255 && tone.g >= 255 && tone.b >= 255);
