@@ -27,7 +27,7 @@ Tone crownTone(int x, int y) {
   if (x == 28 || (x == 27 && y >= 6)) return mix({42, 42, 36}, {22, 22, 18}, (y - 3) / 6.0); // facing the notch
   if (x >= 20 && x <= 22 && y >= 4 && y <= 6) return x == 21 ? Tone{245, 245, 238} : mix({196, 196, 186}, {150, 150, 141}, (y - 4) / 2.0);
   if (x >= 20 && x <= 22 && y >= 7) return mix({112, 112, 104}, {30, 30, 26}, (y - 7) / 2.0 + (x - 20) * 0.2);
-  return mix({16, 16, 15}, Black, clamp01((x - 19) / 4.0));
+  return mix({16, 16, 15}, Black, clamp01((x - 19) / 5.0));
 }
 
 Tone shaftTone(int x, int y) {
