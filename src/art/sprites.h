@@ -49,7 +49,9 @@ constexpr SpriteId MakerLogo = 104; // item 4
 constexpr SpriteId Hearts = 226;    // item 126
 constexpr SpriteId LastTickerCaption = 241;
 constexpr SpriteId FirstSayingCaption = 242;
+constexpr SpriteId LastSayingLettering = 272; // the saying captions' lettering ends here
 constexpr SpriteId ChessPicture = 273; // item 173
+constexpr int ChessPictureWidth = 48, ChessPictureHeight = 38;
 constexpr SpriteId LastSayingCaption = 273;
 constexpr int FirstTickerItem = 1, LastTickerItem = 173;
 constexpr SpriteId tickerItemSprite(int item) { return TickerItemBase + item; }
