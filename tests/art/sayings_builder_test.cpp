@@ -5,7 +5,7 @@
 
 #include "art/builders.h"
 #include "art/sprites.h"
-#include "play_support.h"
+#include "board_game.h"
 
 namespace zel {
 namespace {
