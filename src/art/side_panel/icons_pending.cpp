@@ -1,7 +1,6 @@
 #include "art/side_panel/panel_elements.h"
 
 namespace zel::art::side_panel {
-void drawCoinPicture(Picture&, int) {}
 void drawBackArrowIcon(Picture&, int) {}
 void drawMusicNoteIcon(Picture&, int) {}
 void drawLoudspeakerIcon(Picture&, int) {}
