@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "art/side_panel/panel_elements.h"
 #include "art/side_panel/panel_layout.h"
@@ -7,7 +8,9 @@
 namespace zel::art::side_panel {
 namespace {
 
-int mix(int a, int b, int step, int steps) { return steps == 0 ? a : a + ((b - a) * step * 2 + steps) / (2 * steps); }
+int mix(int a, int b, int step, int steps) {
+  return steps == 0 ? a : a + static_cast<int>(std::lround(static_cast<double>((b - a) * step) / steps));
+}
 
 Colour mixColour(Colour a, Colour b, int step, int steps) {
   return packColour(mix(colourRed(a), colourRed(b), step, steps), mix(colourGreen(a), colourGreen(b), step, steps),
