@@ -2,6 +2,8 @@
 
 #include "art/side_panel/panel_layout.h"
 
+#include <algorithm>
+
 namespace zel::art::side_panel {
 
 bool inSilhouette(const NumberTable& runs, int x, int k) {
@@ -26,13 +28,25 @@ Colour greyish(int r, int g, int b, int percentGrey) {
   return mixColours(packColour(r, g, b), panelColour(PanelColour::PanelGrey), percentGrey);
 }
 
+namespace {
+
+// A faint grain of one step up or down, the same in all three channels so greys stay neutral,
+// keeps large fills from looking flat, as in the painted originals of such icons.
+Colour grain(Colour c, int x, int k) {
+  const int d = (x * 5 + k * 3) % 3 - 1;
+  auto step = [d](int v) { return std::clamp(v + d, 0, 255); };
+  return packColour(step(colourRed(c)), step(colourGreen(c)), step(colourBlue(c)));
+}
+
+} // namespace
+
 void paintIcon(Picture& p, int top, const NumberTable& runs, const IconShade& shade, int edgeMix,
                const std::function<bool(int x, int k)>& keepEdge) {
   const Colour grey = panelColour(PanelColour::PanelGrey);
   for (int r = 0; r < runs.rows(); ++r) {
     const int k = runs.at(r, 0);
     for (int x = runs.at(r, 1); x <= runs.at(r, 2); ++x) {
-      Colour c = shade(x, k);
+      Colour c = grain(shade(x, k), x, k);
       if (bordersBody(runs, x, k) && !(keepEdge && keepEdge(x, k))) c = mixColours(c, grey, edgeMix);
       if (c == grey) c = packColour(colourRed(c) + 1, colourGreen(c), colourBlue(c));
       p.set(x, top + k, c);

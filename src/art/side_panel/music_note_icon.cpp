@@ -14,10 +14,10 @@ bool inHead(int x, int k) { return (x <= 185 && k >= 23) || (x >= 188 && k >= 22
 
 // A head: a pale cyan highlight near its top, body blue below it, a lighter rim at its foot.
 Colour headBlue(int x, int k, int highlightX, int highlightK, int footK) {
-  const int d = std::abs(x - highlightX) + std::abs(k - highlightK);
-  if (d <= 2) return packColour(std::max(0, 170 - 40 * d), 245 - 18 * d, 255 - 4 * d);
+  const int d = 2 * std::abs(x - highlightX) + 3 * std::abs(k - highlightK); // a flat oval, wider than high
+  if (d <= 4) return packColour(std::max(0, 170 - 38 * d), 245 - 12 * d, 255 - 3 * d);
   if (k == footK) return packColour(0, 136 - (x & 1) * 3, 213);
-  return packColour(0, std::max(95, 128 - 6 * d + k), 192 + std::min(d, 7));
+  return packColour(0, std::max(95, 128 - 3 * d + k), 192 + std::min(d / 2, 7));
 }
 
 Colour stemOrBeam(int x, int k) {
