@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include "art/side_panel/panel_elements.h"
 #include "art/side_panel/panel_layout.h"
@@ -31,14 +32,15 @@ constexpr Ramp rightDark = {packColour(246, 225, 170), packColour(244, 215, 140)
                             packColour(245, 198, 90),  packColour(248, 192, 70),  packColour(252, 190, 55),
                             packColour(255, 195, 50),  0};
 
-// A small tilt per row keeps the coins of a stack from looking pasted.
-Colour tilt(Colour c, int k) {
-  const int d = k % 3 - 1;
-  return packColour(colourRed(c), std::clamp(colourGreen(c) + d, 0, 255), std::clamp(colourBlue(c) - d, 0, 255));
+// A small tilt per row and a grain per pixel keep the coins of a stack from looking pasted.
+Colour tilt(Colour c, int x, int k) {
+  const int d = k % 3 - 1, e = (x * 2 + k) % 3 - 1;
+  return packColour(std::clamp(colourRed(c) - std::abs(e), 0, 255), std::clamp(colourGreen(c) + d + e, 0, 255),
+                    std::clamp(colourBlue(c) - d, 0, 255));
 }
 
 void stackRow(Picture& p, int top, int k, int first, int last, int rampStart, const Ramp& ramp) {
-  for (int x = first; x <= last; ++x) p.set(x, top + k, tilt(ramp[static_cast<size_t>(x - rampStart)], k));
+  for (int x = first; x <= last; ++x) p.set(x, top + k, tilt(ramp[static_cast<size_t>(x - rampStart)], x, k));
 }
 
 void drawBackStack(Picture& p, int top) {
