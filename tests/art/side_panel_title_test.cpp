@@ -92,6 +92,7 @@ TEST(SidePanelLargeFont, LaysOutTheYesNoAnswerWithItsFixedGaps) {
   for (const auto& g : *line) columns.push_back(166 + g.column);
   EXPECT_EQ(columns, (std::vector<int>{166, 178, 187, 205, 228, 240}));
   EXPECT_FALSE(art::layoutLargeText(U"ZELMORA!").has_value());
+  EXPECT_FALSE(art::layoutLargeText(U"ZEL MORA").has_value()) << "a space the font has no gap for";
   EXPECT_TRUE(art::isDarkLargeLevel('h'));
   EXPECT_FALSE(art::isDarkLargeLevel('g'));
 }

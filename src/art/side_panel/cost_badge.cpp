@@ -10,6 +10,7 @@ namespace {
 constexpr int NumberFieldLeft = 192, NumberFieldWidth = 16;
 constexpr int NumberTop = 6;
 
+// The badges' costs use only these four digits.
 const CharMap& costDigit(char digit) {
   switch (digit) {
   case '0': return data::cost_digit_0;

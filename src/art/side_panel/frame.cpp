@@ -4,8 +4,6 @@
 
 namespace zel::art::side_panel {
 
-Colour panelColour(PanelColour which) { return data::panel_colours.colour(static_cast<int>(which), 0); }
-
 void paintMapWithHoles(Picture& picture, const CharMap& map, int left, int top) {
   for (int y = 0; y < map.height; ++y)
     for (int x = 0; x < map.width; ++x) {

@@ -27,12 +27,13 @@ constexpr PairGap pairGaps[] = {
     {U's', true, U'/', 10}, {U'/', true, U'N', 9},  {U'N', false, U'o', 2},
 };
 constexpr int UsualGap = 2;
-constexpr int SpacedGap = 9;
 
-int blankBetween(char32_t left, bool spaced, char32_t right) {
+// A space has no width of its own: only the pairs listed with one say how wide it makes them.
+std::optional<int> blankBetween(char32_t left, bool spaced, char32_t right) {
   for (const PairGap& g : pairGaps)
     if (g.left == left && g.spaced == spaced && g.right == right) return g.blank;
-  return spaced ? SpacedGap : UsualGap;
+  if (spaced) return std::nullopt;
+  return UsualGap;
 }
 
 } // namespace
@@ -56,7 +57,11 @@ std::optional<std::vector<LargeGlyphPlacement>> layoutLargeText(std::u32string_v
     }
     const LargeGlyph* glyph = findLargeGlyph(c);
     if (glyph == nullptr) return std::nullopt;
-    if (!line.empty()) next += blankBetween(line.back().glyph->character, spaced, c);
+    if (!line.empty()) {
+      const std::optional<int> blank = blankBetween(line.back().glyph->character, spaced, c);
+      if (!blank) return std::nullopt;
+      next += *blank;
+    }
     line.push_back({glyph, next});
     next += glyph->width();
     spaced = false;

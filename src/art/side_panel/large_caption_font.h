@@ -29,7 +29,8 @@ struct LargeGlyphPlacement {
 };
 
 // Lays a line out on its common lowest row with the font's blank columns between the inks (a
-// space only widens the gap of the pair it stands in). Refuses a character without a glyph.
+// space only widens the gap of the pair it stands in). Refuses a character without a glyph and a
+// space between a pair whose spaced gap the font does not know.
 std::optional<std::vector<LargeGlyphPlacement>> layoutLargeText(std::u32string_view text);
 // The ink width of a laid-out line, from its first to its last column.
 int largeTextWidth(const std::vector<LargeGlyphPlacement>& line);
