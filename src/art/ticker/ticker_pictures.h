@@ -13,4 +13,7 @@ Picture makerLogoPicture();
 // Three hearts on their shadows.
 Picture heartsPicture();
 
+// The nodes and links of the logo, at their places in the logo.
+void paintPictogram(Picture& picture);
+
 } // namespace zel::art::ticker
