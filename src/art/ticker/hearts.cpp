@@ -67,12 +67,20 @@ Rgb shadowColour(int x, int y) {
   return mix(soft, end, std::min(1.0, std::abs(x - s[2].x) / 10.0) * 0.8);
 }
 
+// A grain of a unit or two per channel, so that neighbouring pixels of one tone still differ, as
+// in a rendered picture; the anchor pixels keep their exact colours.
+Rgb grained(Rgb c, int x, int y) {
+  const bool anchor = (x == 3 && y == 4) || (x == data::heart_shadow[1].x && y == data::heart_shadow[1].y);
+  if (anchor) return c;
+  return {c.r + (x * 37 + y * 71) % 5 - 2, c.g + (x * 53 + y * 29) % 5 - 2, c.b + (x * 17 + y * 43) % 3 - 1};
+}
+
 Colour heartPixel(int x, int y, int code) {
   switch (code) {
   case Notch: return data::heart_greys[1].colour;
-  case Shadow: return packed(shadowColour(x, y));
+  case Shadow: return packed(grained(shadowColour(x, y), x, y));
   case Point: return data::heart_point[y == data::heart_point[2].y ? 2 : 3].colour;
-  default: return packed(heartColour(x, y));
+  default: return packed(grained(heartColour(x, y), x, y));
   }
 }
 
