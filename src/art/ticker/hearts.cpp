@@ -72,7 +72,7 @@ Rgb shadowColour(int x, int y) {
 Rgb grained(Rgb c, int x, int y) {
   const bool anchor = (x == 3 && y == 4) || (x == data::heart_shadow[1].x && y == data::heart_shadow[1].y);
   if (anchor) return c;
-  return {c.r + (x * 37 + y * 71) % 5 - 2, c.g + (x * 53 + y * 29) % 5 - 2, c.b + (x * 17 + y * 43) % 3 - 1};
+  return {c.r + (x * 37 + y * 71) % 7 - 3, c.g + (x * 53 + y * 29) % 5 - 2, c.b + (x * 17 + y * 43) % 3 - 1};
 }
 
 Colour heartPixel(int x, int y, int code) {
