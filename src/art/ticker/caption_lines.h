@@ -35,7 +35,7 @@ struct KeptGap {
 };
 
 // Starting from the rule, widens or narrows single gaps by one column, within their ranges, until
-// the line is `span` columns wide; gives the gaps it reached (the rule's width if it cannot).
+// the line is `span` columns wide, or as near as the ranges allow.
 std::vector<Gap> fitGaps(std::u32string_view text, int span, const std::vector<KeptGap>& kept = {});
 
 // The glyphs of a text with those gaps, the first at column `left` on top row `row`.
