@@ -188,7 +188,9 @@ TEST_F(TickerCaptions, EachLineIsItsTextsGlyphsAtItsTabledColumnsWithGapsInRange
     if (c.lines.size() == 2) {
       // Nothing between the lines but an accent three rows over the second line's capitals.
       for (int y = c.lines[0].row + 12; y < c.lines[1].row; ++y)
-        if (y != c.lines[1].row - 3) EXPECT_TRUE(litIn(c.sprite, y, y).empty()) << "row " << y;
+        if (y != c.lines[1].row - 3) {
+          EXPECT_TRUE(litIn(c.sprite, y, y).empty()) << "row " << y;
+        }
     }
   }
 }
@@ -201,7 +203,9 @@ TEST_F(TickerCaptions, LinesStandOnTheirRowsWithMarksOutsideTheCapitals) {
       // A plain line fills rows 0 to 10; one led by the copyright sign stands a row lower.
       const bool signed_ = line1.front() == U'©';
       EXPECT_EQ(c.lines[0].row, signed_ ? 1 : 0);
-      if (!signed_) EXPECT_EQ(c.height, 11);
+      if (!signed_) {
+        EXPECT_EQ(c.height, 11);
+      }
       continue;
     }
     EXPECT_EQ(c.lines[0].row, 0);

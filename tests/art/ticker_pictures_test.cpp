@@ -68,8 +68,12 @@ TEST_F(TickerPictures, LogoBandsLeaveColumnZeroAndTheGapEmpty) {
   for (int y = 0; y < 50; ++y)
     for (int x = 0; x < 190; ++x) {
       const bool lit = at(Logo, x, y) != 0;
-      if (x == 0 || (y >= 38 && y <= 42)) EXPECT_FALSE(lit) << x << "," << y;
-      if (y <= PictogramBottom && (x < 71 || x > 118)) EXPECT_FALSE(lit) << "pictogram outside its columns at " << x << "," << y;
+      if (x == 0 || (y >= 38 && y <= 42)) {
+        EXPECT_FALSE(lit) << x << "," << y;
+      }
+      if (y <= PictogramBottom && (x < 71 || x > 118)) {
+        EXPECT_FALSE(lit) << "pictogram outside its columns at " << x << "," << y;
+      }
       row0 = row0 || (y == 0 && lit);
       row49 = row49 || (y == 49 && lit);
       col189 = col189 || (x == 189 && lit);
@@ -161,7 +165,9 @@ TEST_F(TickerPictures, LinksAreStaircasesOfBlocksCrossingTwice) {
           if (l.cyan) continue;
           // Orange shows a lighter line along the link.
           const bool along = l.step > 0 ? dx == dy : dx != dy;
-          if (c != Crossed) EXPECT_EQ(c, along ? LinkCorner : PlainCorner) << x + dx << "," << y + dy;
+          if (c != Crossed) {
+            EXPECT_EQ(c, along ? LinkCorner : PlainCorner) << x + dx << "," << y + dy;
+          }
         }
     }
   for (int y = 18; y <= 19; ++y)
@@ -210,7 +216,9 @@ TEST_F(TickerPictures, WordmarkIsMostlyWhiteWithFringesBesideItsStrokes) {
   for (int x = 1; x <= 189; ++x) {
     bool any = false;
     for (int y = 43; y <= 49; ++y) any = any || at(Logo, x, y) != 0;
-    if (x == 1 || x == 189) EXPECT_TRUE(any) << "the wordmark spans columns 1 to 189";
+    if (x == 1 || x == 189) {
+      EXPECT_TRUE(any) << "the wordmark spans columns 1 to 189";
+    }
   }
 }
 
@@ -226,7 +234,9 @@ TEST_F(TickerPictures, HeartsAreThreeIdenticalCopies41ColumnsApart) {
     for (int x = 0; x < 105; ++x) {
       const Colour c = at(Hearts, x, y);
       count += c != 0;
-      if ((x >= 23 && x <= 40) || (x >= 64 && x <= 81)) EXPECT_EQ(c, 0u) << x << "," << y;
+      if ((x >= 23 && x <= 40) || (x >= 64 && x <= 81)) {
+        EXPECT_EQ(c, 0u) << x << "," << y;
+      }
       if (x < 23) {
         EXPECT_EQ(at(Hearts, x + 41, y), c) << x << "," << y;
         EXPECT_EQ(at(Hearts, x + 82, y), c) << x << "," << y;
