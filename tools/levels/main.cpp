@@ -1,10 +1,13 @@
 // zelmora-levels: the maintainers' level tool.
 //   check [LEVELS]             verify every level property, replay every shipped solution through
-//                              the game's move rules, rate every level against its difficulty
+//                              the game's move rules, measure every level (crates, pushes, pushes per
+//                              crate, changes of crate, proven optimal) against the floors and rate it
+//                              against its difficulty
 //   solve N [LEVELS] [--weight W] [--nodes N] [--backward 1]
 //                              search a solution of level N
-//   generate [--count N] [--seed S] [--threads T]
-//                              design and rate new levels, printed in the level notation
+//   generate [--count N] [--seed S] [--threads T] [--band B] [--on-target 0|1]
+//                              design and rate new levels, printed in the level notation; with a band
+//                              (gentle, middle, firm, hard, deep) as puzzles from the exhaustive backward search
 //   assemble POOL [LEVELS]     number rated designs by difficulty into a complete level source
 
 #include <algorithm>
@@ -27,7 +30,9 @@
 #include "generator.h"
 #include "level_file.h"
 #include "properties.h"
+#include "puzzle_generator.h"
 #include "rating.h"
+#include "solution_figures.h"
 #include "solver.h"
 
 using namespace zel::levels;
@@ -55,12 +60,25 @@ const PrintedLevel Printed[] = {
 constexpr int TwinA = 63, TwinB = 97;
 constexpr int WantedWithCrateOnTarget = 57;
 constexpr int WantedWithPlayerOnTarget = 16;
-constexpr double WantedCorrelation = 0.8;
-// Bands of the designed levels (the printed ones are fixed as they are): difficulty 1 to 10 is
-// gentle, a handful of pushes that need next to no search; 90 and above needs real thought, some
-// thirty pushes or more and thousands of states searched.
-constexpr int GentleDifficulty = 10, HardDifficulty = 90;
-constexpr double GentleHardness = 10.0, HardHardness = 45.0;
+// Floors that make every designed level a puzzle (the printed ones are as they are). A floor
+// that is not yet enforced is still measured and reported, so that its gap stays visible.
+struct Floor {
+  bool enforced;
+};
+constexpr double WantedCorrelation = 0.9;
+constexpr int LeastPushes = 15;            // every level
+constexpr double LeastMedianPerCrate = 8.0; // pushes per crate, median over the designed levels
+// Difficulty 1 to 10: a few crates and one idea, gentle enough for a newcomer.
+constexpr int GentleDifficulty = 10, GentleCratesLow = 2, GentleCratesHigh = 4;
+constexpr double GentleHardness = 30.0;
+// Difficulty 80 and above: long solutions that keep the player switching between crates.
+constexpr int DemandingDifficulty = 80, DemandingPushes = 80, DemandingBoxChanges = 25;
+constexpr Floor DemandingFloor{false};
+// Difficulty 90 and above must make the search work.
+constexpr int HardDifficulty = 90;
+constexpr double HardHardness = 45.0;
+// The source notes a push count proven optimal by the generator's exhaustive backward search.
+const char* const ProvenNote = "push-optimal: proven by exhaustive backward search";
 
 LevelGrid printedGrid(const PrintedLevel& p) { return *gridFromRows(p.rows); }
 
@@ -109,6 +127,36 @@ Replay replay(const LevelGrid& grid, const std::string& solution) {
       }
   r.ok = true;
   return r;
+}
+
+// The floor the player can reach through anything but wall, moved to the top-left corner: two
+// levels with the same outline are the same room whatever the crates.
+std::vector<int> roomOutline(const LevelGrid& grid) {
+  std::vector<int> cells;
+  int start = -1;
+  for (int i = 0; i < GridSize; ++i)
+    if (isPlayer(grid[i])) start = i;
+  if (start < 0) return cells;
+  std::vector<bool> seen(GridSize, false);
+  cells.push_back(start);
+  seen[start] = true;
+  for (size_t i = 0; i < cells.size(); ++i) {
+    int x = cells[i] % Columns, y = cells[i] / Columns;
+    const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, -1, 1};
+    for (int d = 0; d < 4; ++d) {
+      int nx = x + dx[d], ny = y + dy[d];
+      if (nx < 0 || nx >= Columns || ny < 0 || ny >= Rows) continue;
+      int n = ny * Columns + nx;
+      if (seen[n] || grid[n] == zel::CellWall) continue;
+      seen[n] = true;
+      cells.push_back(n);
+    }
+  }
+  int left = Columns, top = Rows;
+  for (int c : cells) left = std::min(left, c % Columns), top = std::min(top, c / Columns);
+  for (int& c : cells) c = (c / Columns - top) * Columns + (c % Columns - left);
+  std::sort(cells.begin(), cells.end());
+  return cells;
 }
 
 // Ranks from 1, ties sharing their average rank.
@@ -193,40 +241,85 @@ int check(const std::string& path) {
       if (n < m && e->grid == f->grid && !(n == TwinA && m == TwinB))
         fail("levels " + std::to_string(n) + " and " + std::to_string(m) + " are the same grid");
 
+  // No two designs share a room outline: the floor the player can reach, wherever it lies.
+  std::map<std::vector<int>, int> outlines;
+  for (const auto& [n, e] : byNumber) {
+    if (n == TwinB) continue;
+    std::vector<int> shape = roomOutline(e->grid);
+    if (auto [it, fresh] = outlines.emplace(shape, n); !fresh)
+      fail("levels " + std::to_string(it->second) + " and " + std::to_string(n) + " share a room outline");
+  }
+
   // Replays and ratings, the ratings spread over a few threads.
   std::vector<Replay> replays(zel::LevelCount + 1);
+  std::vector<SolutionFigures> figures(zel::LevelCount + 1);
   std::vector<Rating> ratings(zel::LevelCount + 1);
-  for (const auto& [n, e] : byNumber) replays[n] = replay(e->grid, e->solution);
+  for (const auto& [n, e] : byNumber) {
+    replays[n] = replay(e->grid, e->solution);
+    figures[n] = measureSolution(e->grid, e->solution);
+  }
   parallelFor(zel::LevelCount, defaultThreads(), [&](int i) {
     const LevelEntry* e = byNumber[i + 1];
     ratings[i + 1] = rateLevel(e->grid, replays[i + 1].ok ? replays[i + 1].pushes : 0);
   });
 
-  std::printf("pushes and moves: the shipped solution; optimal: the optimal push count when the search ends within\n"
-              "%llu expanded states; hardness: 10 log10(states expanded) + best-known pushes / 4\n",
+  std::printf("pushes: of the push-optimal solution where proven, else of the shipped one; per crate: pushes / crates;\n"
+              "changes: how often the shipped solution turns to another crate; optimal: yes when this check's search proves\n"
+              "the push count within %llu expanded states, noted when the source records a proof by the generator's\n"
+              "exhaustive backward search, - when unproven; hardness: 10 log10(states expanded) + pushes / 4\n",
               static_cast<unsigned long long>(RatingNodeBudget));
-  std::printf("level difficulty crates pushes  moves optimal  nodes   hardness\n");
-  std::vector<double> difficulty, hardness;
+  std::printf("level difficulty crates pushes per-crate changes  moves optimal   nodes hardness\n");
+  std::vector<double> difficulty, hardness, perCrate;
+  int provenHere = 0, provenNoted = 0, least = 1 << 30;
   for (const auto& [n, e] : byNumber) {
     const Replay& r = replays[n];
     const Rating& h = ratings[n];
-    std::printf("%5d %10d %6d %6d %6d %7s %7llu %8.1f\n", n, e->difficulty, crateCount(e->grid), r.pushes, r.moves,
-                h.optimal ? std::to_string(h.pushes).c_str() : "-", static_cast<unsigned long long>(h.nodes), h.hardness);
-    if (!r.ok) fail("level " + std::to_string(n) + ": the shipped solution fails: " + r.fault);
-    if (h.pushes < 0) fail("level " + std::to_string(n) + ": the solver proves it unsolvable");
-    if (h.optimal && r.ok && r.pushes < h.pushes) fail("level " + std::to_string(n) + ": the shipped solution beats the optimal push count");
+    std::string name = "level " + std::to_string(n);
+    int crates = crateCount(e->grid);
+    bool proved = h.optimal && r.ok && h.pushes == r.pushes;
+    bool noted = !proved && e->note.find(ProvenNote) != std::string::npos;
+    int pushes = h.optimal ? h.pushes : r.pushes;
+    double per = crates ? static_cast<double>(pushes) / crates : 0.0;
+    provenHere += proved;
+    provenNoted += noted;
+    least = std::min(least, pushes);
+    std::printf("%5d %10d %6d %6d %9.1f %7d %6d %7s %7llu %8.1f\n", n, e->difficulty, crates, pushes, per, figures[n].boxChanges, r.moves,
+                proved ? "yes" : noted ? "noted" : "-", static_cast<unsigned long long>(h.nodes), h.hardness);
+    if (!r.ok) fail(name + ": the shipped solution fails: " + r.fault);
+    if (h.pushes < 0) fail(name + ": the solver proves it unsolvable");
+    if (h.optimal && r.ok && r.pushes < h.pushes) fail(name + ": the shipped solution beats the optimal push count");
     difficulty.push_back(e->difficulty);
     hardness.push_back(h.hardness);
+    if (pushes < LeastPushes) fail(name + " needs " + std::to_string(pushes) + " pushes, fewer than 15");
     bool printed = false;
     for (const auto& p : Printed) printed = printed || p.number == n || (p.number == TwinA && n == TwinB);
-    if (!printed && e->difficulty <= GentleDifficulty && h.hardness > GentleHardness)
-      fail("level " + std::to_string(n) + " of difficulty " + std::to_string(e->difficulty) + " is not gentle");
-    if (!printed && e->difficulty >= HardDifficulty && h.hardness < HardHardness)
-      fail("level " + std::to_string(n) + " of difficulty " + std::to_string(e->difficulty) + " is too easy");
+    if (printed) continue;
+    perCrate.push_back(per);
+    if (e->difficulty <= GentleDifficulty && (crates < GentleCratesLow || crates > GentleCratesHigh))
+      fail(name + " of difficulty " + std::to_string(e->difficulty) + " holds " + std::to_string(crates) + " crates, not 2 to 4");
+    if (e->difficulty <= GentleDifficulty && h.hardness > GentleHardness)
+      fail(name + " of difficulty " + std::to_string(e->difficulty) + " is not gentle");
+    if (e->difficulty >= DemandingDifficulty && (pushes < DemandingPushes || figures[n].boxChanges < DemandingBoxChanges)) {
+      std::string what = name + " of difficulty " + std::to_string(e->difficulty) + " needs " + std::to_string(pushes) + " pushes with " +
+                         std::to_string(figures[n].boxChanges) + " changes of crate, below 80 and 25";
+      if (DemandingFloor.enforced)
+        fail(what);
+      else
+        std::printf("BELOW %s (reported, not yet enforced)\n", what.c_str());
+    }
+    if (e->difficulty >= HardDifficulty && h.hardness < HardHardness)
+      fail(name + " of difficulty " + std::to_string(e->difficulty) + " is too easy");
   }
+  std::sort(perCrate.begin(), perCrate.end());
+  double median = perCrate.empty() ? 0.0
+                                   : (perCrate[(perCrate.size() - 1) / 2] + perCrate[perCrate.size() / 2]) / 2.0;
   double rho = spearman(difficulty, hardness);
+  std::printf("median pushes per crate of the designed levels: %.2f\n", median);
+  std::printf("fewest pushes of a level: %d\n", least);
+  std::printf("push counts proven optimal: %d by this check, %d more noted in the source\n", provenHere, provenNoted);
   std::printf("Spearman rank correlation of difficulty and hardness: %.3f\n", rho);
-  if (rho < WantedCorrelation) fail("the rank correlation is below 0.8");
+  if (median < LeastMedianPerCrate) fail("the median pushes per crate is below 8");
+  if (rho < WantedCorrelation) fail("the rank correlation is below 0.9");
   std::printf(failures ? "%d failures\n" : "all levels pass\n", failures);
   return failures ? 1 : 0;
 }
@@ -307,6 +400,66 @@ int generate(int count, uint64_t seed, int threads) {
   return 0;
 }
 
+// Puzzle designs for one band of difficulty: the room and crate counts that suit it, and the
+// floors a design of that band must reach (pushes, changes of the pushed crate).
+struct Band {
+  int cratesLow, cratesHigh, widthLow, widthHigh, heightLow, heightHigh, floorLow, floorHigh, chamberLow, chamberHigh;
+  uint64_t budget;
+  int minPushes, minBoxChanges, maxWalk;
+  double minPerCrate;
+  int alternatives; // starts rated per search
+};
+const std::map<std::string, Band> Bands = {
+    {"gentle", {2, 3, 4, 7, 4, 6, 45, 70, 20, 50, 300'000, 15, 2, 10, 6.0, 1}},
+    {"middle", {3, 4, 5, 10, 4, 8, 40, 65, 20, 50, 1'000'000, 20, 6, 14, 8.0, 1}},
+    {"firm", {4, 5, 6, 11, 5, 8, 40, 60, 20, 45, 1'500'000, 32, 10, 14, 7.0, 6}},
+    {"hard", {5, 6, 6, 12, 5, 9, 35, 60, 20, 40, 2'000'000, 40, 12, 16, 7.0, 6}},
+    {"deep", {6, 7, 10, 14, 7, 9, 35, 50, 10, 30, 8'000'000, 70, 20, 18, 7.0, 3}},
+};
+
+int generatePuzzles(int count, uint64_t seed, int threads, const Band& band, int crateOnTarget) {
+  std::mutex out;
+  std::atomic<int> made{0};
+  parallelFor(count, threads, [&](int i) {
+    std::mt19937_64 rng(seed * 1000003ull + static_cast<uint64_t>(i));
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    for (int attempt = 0; attempt < 2000; ++attempt) {
+      PuzzleOptions options;
+      options.crates = pick(band.cratesLow, band.cratesHigh);
+      options.blockWidth = pick(band.widthLow, band.widthHigh);
+      options.blockHeight = pick(band.heightLow, band.heightHigh);
+      options.floorPercent = pick(band.floorLow, band.floorHigh);
+      options.chamberPercent = pick(band.chamberLow, band.chamberHigh);
+      options.stateBudget = band.budget;
+      options.maxWalk = band.maxWalk;
+      options.crateOnTarget = crateOnTarget >= 0 ? crateOnTarget : pick(0, 1);
+      // Of a few starts from the same search, the one the solver finds hardest.
+      std::optional<PuzzleDesign> design;
+      Rating rating;
+      for (const PuzzleDesign& d : designPuzzles(rng, options, band.alternatives)) {
+        if (d.pushes < band.minPushes || d.boxChanges < band.minBoxChanges || d.pushes < band.minPerCrate * options.crates) continue;
+        Rating r = rateLevel(d.grid, d.pushes);
+        if (!design || r.hardness > rating.hardness) design = d, rating = r;
+      }
+      if (!design) continue;
+      LevelEntry e;
+      e.number = ++made;
+      e.grid = design->grid;
+      e.solution = design->solution;
+      char note[200];
+      std::snprintf(note, sizeof note, " hardness %.2f pushes %d nodes %llu changes %d crates %d proven %d states %llu exhaustive %d",
+                    rating.hardness, design->pushes, static_cast<unsigned long long>(rating.nodes), design->boxChanges,
+                    crateCount(design->grid), design->proven ? 1 : 0, static_cast<unsigned long long>(design->states), design->exhaustive ? 1 : 0);
+      e.note = note;
+      std::lock_guard<std::mutex> lock(out);
+      std::printf("%s\n", formatLevel(e).c_str());
+      std::fflush(stdout);
+      return;
+    }
+  });
+  return 0;
+}
+
 double noteValue(const std::string& note, const std::string& name) {
   auto at = note.find(" " + name + " ");
   return at == std::string::npos ? 0.0 : std::atof(note.c_str() + at + name.size() + 2);
@@ -323,15 +476,13 @@ int assemble(const std::string& poolPath, const std::string& levelsPath, uint64_
       30, 2,  8,  8,  34, 70, 79, 28, 27, 30, 11, 54, 30, 90, 8,  57, 73, 51, 32, 28, 52, 81, 44, 16, 59, 4,  6,  32, 26, 73, 31, 10, 2,  6,
       1,  14, 22, 70, 22, 59, 88, 88, 93, 26, 4,  89, 41, 28, 90, 90, 70, 5,  8,  22, 7,  14, 63, 66, 75, 83, 16, 40, 100, 79, 45, 89, 14, 63,
       93, 74, 65, 65, 91, 87, 93, 83, 94, 30, 90, 91, 86, 93, 93, 73, 36, 22, 60, 22, 75, 84, 92, 68, 92, 93, 94, 92, 100, 93, 71, 70};
-  std::vector<LevelEntry> designs = pool.levels;
-  // Drop repeated grids and anything equal to a printed level.
+  // One design per room outline and none that repeats a printed room.
+  std::vector<LevelEntry> designs;
+  std::set<std::vector<int>> seen;
+  for (const auto& p : Printed) seen.insert(roomOutline(printedGrid(p)));
+  for (const auto& d : pool.levels)
+    if (measureSolution(d.grid, d.solution).solves && seen.insert(roomOutline(d.grid)).second) designs.push_back(d);
   std::sort(designs.begin(), designs.end(), [](const LevelEntry& a, const LevelEntry& b) { return noteValue(a.note, "hardness") < noteValue(b.note, "hardness"); });
-  std::vector<LevelEntry> unique;
-  std::set<LevelGrid> seen;
-  for (const auto& p : Printed) seen.insert(printedGrid(p));
-  for (auto& d : designs)
-    if (seen.insert(d.grid).second) unique.push_back(d);
-  designs = unique;
 
   std::vector<int> free;
   for (int n = 1; n <= 100; ++n)
@@ -340,32 +491,81 @@ int assemble(const std::string& poolPath, const std::string& levelsPath, uint64_
   std::stable_sort(byDifficulty.begin(), byDifficulty.end(), [&](int a, int b) { return Difficulty[a - 1] < Difficulty[b - 1]; });
   std::vector<double> hardness;
   for (const auto& d : designs) hardness.push_back(noteValue(d.note, "hardness"));
-  double lowest = hardness.front(), highest = hardness.back();
+  if (designs.size() < byDifficulty.size()) {
+    std::fprintf(stderr, "not enough designs in the pool\n");
+    return 1;
+  }
+  auto gentle = [&](int i) {
+    int crates = crateCount(designs[i].grid);
+    return crates >= GentleCratesLow && crates <= GentleCratesHigh && hardness[i] <= GentleHardness;
+  };
+  auto demanding = [&](int i) {
+    return noteValue(designs[i].note, "pushes") >= DemandingPushes && noteValue(designs[i].note, "changes") >= DemandingBoxChanges;
+  };
+  auto perCrate = [&](int i) { return noteValue(designs[i].note, "pushes") / crateCount(designs[i].grid); };
 
-  // Each level asks for a hardness in proportion to its difficulty across the pool's range; the
-  // hardest levels choose first, so that the scarce hard designs go to them. The designs with a
-  // crate on a target must come to 55 of the 96 (63 and 97 make the 57).
+  // Each level asks for the hardness at its rank among the pool's designs; after the gentle ones
+  // the hardest levels choose first, so that the scarce hard designs go to them. Gentle levels take only gentle
+  // designs; the demanding ones take designs that reach their floor where the pool has them. The
+  // designs with a crate on a target must come to 55 of the 96 (63 and 97 make the 57).
   int crateQuota[2] = {static_cast<int>(free.size()) - (WantedWithCrateOnTarget - 2), WantedWithCrateOnTarget - 2};
   std::vector<bool> used(designs.size(), false);
-  std::vector<int> picks;
-  for (int k = static_cast<int>(byDifficulty.size()) - 1; k >= 0; --k) {
-    double wanted = lowest + (highest - lowest) * (Difficulty[byDifficulty[k] - 1] - 1) / 99.0;
+  std::vector<int> picks(byDifficulty.size(), -1);
+  // The gentle levels choose before all others, so that the few gentle designs are theirs.
+  std::vector<int> choosingOrder;
+  for (int k = 0; k < static_cast<int>(byDifficulty.size()); ++k)
+    if (Difficulty[byDifficulty[k] - 1] <= GentleDifficulty) choosingOrder.push_back(k);
+  for (int k = static_cast<int>(byDifficulty.size()) - 1; k >= 0; --k)
+    if (Difficulty[byDifficulty[k] - 1] > GentleDifficulty) choosingOrder.push_back(k);
+  for (int k : choosingOrder) {
+    int difficulty = Difficulty[byDifficulty[k] - 1];
+    // The demanding levels take the hardest designs; the others spread over the rest of the pool.
+    size_t demandingCount = 0;
+    for (int n : byDifficulty) demandingCount += Difficulty[n - 1] >= DemandingDifficulty;
+    size_t rank = static_cast<size_t>(std::llround(static_cast<double>(k) * (designs.size() - 1 - demandingCount) / (byDifficulty.size() - 1)));
+    double wanted = difficulty >= DemandingDifficulty ? 1e9 : hardness[rank];
     int best = -1;
+    auto better = [&](int i) {
+      if (best < 0) return true;
+      if (difficulty >= DemandingDifficulty && demanding(i) != demanding(best)) return demanding(i);
+      bool richI = perCrate(i) >= LeastMedianPerCrate, richBest = perCrate(best) >= LeastMedianPerCrate;
+      double gapI = std::abs(hardness[i] - wanted), gapBest = std::abs(hardness[best] - wanted);
+      if (difficulty > GentleDifficulty && richI != richBest && std::abs(gapI - gapBest) < 4.0) return richI;
+      return gapI < gapBest;
+    };
     for (int i = 0; i < static_cast<int>(designs.size()); ++i) {
       if (used[i] || crateQuota[hasCrateOnTarget(designs[i].grid)] == 0) continue;
-      if (best >= 0 && std::abs(hardness[i] - wanted) >= std::abs(hardness[best] - wanted)) continue;
-      best = i;
+      if (difficulty <= GentleDifficulty ? !gentle(i) : false) continue;
+      if (better(i)) best = i;
     }
     if (best < 0) {
-      std::fprintf(stderr, "not enough designs in the pool\n");
+      std::fprintf(stderr, "no design left for level %d\n", byDifficulty[k]);
       return 1;
     }
     used[best] = true;
     --crateQuota[hasCrateOnTarget(designs[best].grid)];
-    picks.push_back(best);
+    picks[k] = best;
   }
   // Harder designs to harder levels.
-  std::sort(picks.begin(), picks.end(), [&](int a, int b) { return hardness[a] < hardness[b]; });
+  auto sortRange = [&](size_t from, size_t to) {
+    std::sort(picks.begin() + from, picks.begin() + to, [&](int a, int b) { return hardness[a] < hardness[b]; });
+  };
+  size_t gentleEnd = 0;
+  for (size_t k = 0; k < byDifficulty.size(); ++k) {
+    if (Difficulty[byDifficulty[k] - 1] <= GentleDifficulty) gentleEnd = k + 1;
+  }
+  sortRange(0, byDifficulty.size());
+  bool gentleKept = true;
+  for (size_t k = 0; k < gentleEnd; ++k) gentleKept = gentleKept && gentle(picks[k]);
+  if (!gentleKept) {
+    // A gentle level would get a design that is not gentle: sort within the groups instead.
+    std::vector<int> gentlePicks, others;
+    for (int i : picks) (gentle(i) && static_cast<int>(gentlePicks.size()) < static_cast<int>(gentleEnd) ? gentlePicks : others).push_back(i);
+    picks = gentlePicks;
+    picks.insert(picks.end(), others.begin(), others.end());
+    sortRange(0, gentleEnd);
+    sortRange(gentleEnd, byDifficulty.size());
+  }
   // The player starts on a target in 15 of them (level 4 makes the 16), chosen at random among
   // the designs where a free target lies in the player's reach.
   std::mt19937_64 rng(seed);
@@ -415,7 +615,9 @@ int assemble(const std::string& poolPath, const std::string& levelsPath, uint64_
   std::printf("; Solutions: lurd walk, LURD push. zelmora-levels check verifies and replays them all.\n\n");
   for (auto& [n, e] : chosen) {
     if (!replay(e.grid, e.solution).ok) std::fprintf(stderr, "level %d: no working solution yet\n", n);
-    e.note.clear(); // the pool's ratings; the check measures the levels afresh
+    // The pool's ratings go; the check measures the levels afresh. A proof stays noted.
+    bool proven = noteValue(e.note, "proven") > 0;
+    e.note = proven ? std::string(" ") + ProvenNote : std::string();
     std::printf("%s\n", formatLevel(e).c_str());
   }
   return 0;
@@ -425,7 +627,7 @@ int usage() {
   std::fprintf(stderr,
                "usage: zelmora-levels check [LEVELS]\n"
                "       zelmora-levels solve N [LEVELS] [--weight W] [--nodes N] [--backward 1]\n"
-               "       zelmora-levels generate [--count N] [--seed S] [--threads T]\n"
+               "       zelmora-levels generate [--count N] [--seed S] [--threads T] [--band gentle|middle|firm|hard|deep] [--on-target 0|1]\n"
                "       zelmora-levels assemble POOL [LEVELS] [--seed S]\n");
   return 2;
 }
@@ -450,6 +652,11 @@ int main(int argc, char** argv) {
     return solveCommand(std::atoi(positional[0].c_str()), positional.size() > 1 ? positional[1] : defaultLevelFile(),
                         static_cast<int>(flag("weight", 1)), static_cast<uint64_t>(flag("nodes", 20'000'000)),
                         flag("backward", 0) != 0);
+  if (command == "generate" && flags.count("band")) {
+    if (!Bands.count(flags["band"])) return usage();
+    return generatePuzzles(static_cast<int>(flag("count", 20)), static_cast<uint64_t>(flag("seed", 1)),
+                           static_cast<int>(flag("threads", 1)), Bands.at(flags["band"]), static_cast<int>(flag("on-target", -1)));
+  }
   if (command == "generate")
     return generate(static_cast<int>(flag("count", 200)), static_cast<uint64_t>(flag("seed", 1)), static_cast<int>(flag("threads", defaultThreads())));
   if (command == "assemble" && !positional.empty())

@@ -298,12 +298,13 @@ std::vector<int> homeDistances(const Room& room, Bits targets) {
 
 } // namespace
 
-std::optional<PuzzleDesign> designPuzzle(std::mt19937_64& rng, const PuzzleOptions& o) {
+std::vector<PuzzleDesign> designPuzzles(std::mt19937_64& rng, const PuzzleOptions& o, int wanted) {
+  std::vector<PuzzleDesign> designs;
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
   auto floor = carveRoom(rng, o);
-  if (!floor) return std::nullopt;
+  if (!floor) return designs;
   Room room = roomOf(*floor);
-  if (room.size() > 128 || room.size() < o.crates * 2 + 4) return std::nullopt;
+  if (room.size() > 128 || room.size() < o.crates * 2 + 4) return designs;
 
   // Targets on cells from which a crate can be pulled at all; a target in a corner only ever
   // holds a crate that never moves.
@@ -314,7 +315,7 @@ std::optional<PuzzleDesign> designPuzzle(std::mt19937_64& rng, const PuzzleOptio
         candidates.push_back(c);
         break;
       }
-  if (static_cast<int>(candidates.size()) < o.crates) return std::nullopt;
+  if (static_cast<int>(candidates.size()) < o.crates) return designs;
   std::shuffle(candidates.begin(), candidates.end(), rng);
   Bits targets = 0;
   for (int i = 0; i < o.crates; ++i) targets |= bit(candidates[i]);
@@ -323,7 +324,7 @@ std::optional<PuzzleDesign> designPuzzle(std::mt19937_64& rng, const PuzzleOptio
   search.run(targets, o.stateBudget);
   const auto& nodes = search.nodes();
   int deepest = nodes.back().depth;
-  if (deepest < 1) return std::nullopt;
+  if (deepest < 1) return designs;
 
   // Lone-crate push distances to the nearest target, for the interplay score.
   std::vector<int> home = homeDistances(room, targets);
@@ -379,9 +380,16 @@ std::optional<PuzzleDesign> designPuzzle(std::mt19937_64& rng, const PuzzleOptio
     design.states = nodes.size();
     design.exhaustive = search.exhaustive();
     design.proven = true;
-    return design;
+    designs.push_back(design);
+    if (static_cast<int>(designs.size()) >= wanted) break;
   }
-  return std::nullopt;
+  return designs;
+}
+
+std::optional<PuzzleDesign> designPuzzle(std::mt19937_64& rng, const PuzzleOptions& options) {
+  auto designs = designPuzzles(rng, options, 1);
+  if (designs.empty()) return std::nullopt;
+  return designs.front();
 }
 
 } // namespace zel::levels

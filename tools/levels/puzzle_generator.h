@@ -8,6 +8,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "grid.h"
 
@@ -36,5 +37,9 @@ struct PuzzleDesign {
 
 // Nothing when this attempt led nowhere (the caller tries again with another room).
 std::optional<PuzzleDesign> designPuzzle(std::mt19937_64& rng, const PuzzleOptions& options);
+
+// Up to `wanted` designs from one room and one search: different starts near the far end, best
+// interplay first, so that the caller can keep the one it rates highest.
+std::vector<PuzzleDesign> designPuzzles(std::mt19937_64& rng, const PuzzleOptions& options, int wanted);
 
 } // namespace zel::levels
