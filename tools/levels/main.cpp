@@ -7,7 +7,7 @@
 //                              search a solution of level N
 //   generate [--count N] [--seed S] [--threads T] [--band B] [--on-target 0|1]
 //                              design and rate new levels, printed in the level notation; with a band
-//                              (gentle, middle, firm, hard, deep) as puzzles from the exhaustive backward search
+//                              (gentle, middle, firm, hard) as puzzles from the exhaustive backward search
 //   assemble POOL [LEVELS]     number rated designs by difficulty into a complete level source
 
 #include <algorithm>
@@ -414,7 +414,6 @@ const std::map<std::string, Band> Bands = {
     {"middle", {3, 4, 5, 10, 4, 8, 40, 65, 20, 50, 1'000'000, 20, 6, 14, 8.0, 1}},
     {"firm", {4, 5, 6, 11, 5, 8, 40, 60, 20, 45, 1'500'000, 32, 10, 14, 7.0, 6}},
     {"hard", {5, 6, 6, 12, 5, 9, 35, 60, 20, 40, 2'000'000, 40, 12, 16, 7.0, 6}},
-    {"deep", {6, 7, 10, 14, 7, 9, 35, 50, 10, 30, 8'000'000, 70, 20, 18, 7.0, 3}},
 };
 
 int generatePuzzles(int count, uint64_t seed, int threads, const Band& band, int crateOnTarget) {
@@ -627,7 +626,7 @@ int usage() {
   std::fprintf(stderr,
                "usage: zelmora-levels check [LEVELS]\n"
                "       zelmora-levels solve N [LEVELS] [--weight W] [--nodes N] [--backward 1]\n"
-               "       zelmora-levels generate [--count N] [--seed S] [--threads T] [--band gentle|middle|firm|hard|deep] [--on-target 0|1]\n"
+               "       zelmora-levels generate [--count N] [--seed S] [--threads T] [--band gentle|middle|firm|hard] [--on-target 0|1]\n"
                "       zelmora-levels assemble POOL [LEVELS] [--seed S]\n");
   return 2;
 }

@@ -280,6 +280,7 @@ LevelGrid gridOf(const Room& room, const std::vector<bool>& keep, Bits crates, B
   return grid;
 }
 
+// Pushes a lone crate needs from each cell to its nearest target.
 std::vector<int> homeDistances(const Room& room, Bits targets) {
   std::vector<int> home(room.size(), 1 << 20);
   std::vector<int> queue;
@@ -326,7 +327,6 @@ std::vector<PuzzleDesign> designPuzzles(std::mt19937_64& rng, const PuzzleOption
   int deepest = nodes.back().depth;
   if (deepest < 1) return designs;
 
-  // Lone-crate push distances to the nearest target, for the interplay score.
   std::vector<int> home = homeDistances(room, targets);
 
   // Among the states nearest the far end, the one with the most interplay: the crates change
