@@ -10,6 +10,8 @@ namespace zel {
 
 class Mixer;
 
+constexpr int SleepSlice = 10;
+
 class Host {
 public:
   virtual ~Host() = default;
@@ -28,7 +30,9 @@ public:
   // Brackets changes to the mixer's voices made from the game thread.
   virtual void lockAudio() {}
   virtual void unlockAudio() {}
-  virtual void sleep(int milliseconds) = 0;
+  // Waits, handling window events between slices of at most SleepSlice milliseconds so that the
+  // window stays responsive; ends early and returns false when a close request arrives.
+  virtual bool sleep(int milliseconds) = 0;
   virtual uint64_t randomSeed() = 0;
   virtual void closeWindow() = 0;
 };
