@@ -20,12 +20,19 @@ struct StarField {
   std::vector<Star> fast, mid, slow;
 };
 
+// What loading found at the save file. A file that could not be read is never saved over, and a
+// refused one is kept aside before the first save replaces it.
+enum class SaveFileFound { Missing, Accepted, Refused, Unreadable };
+
 struct Game {
   explicit Game(Runtime& runtime) : rt(runtime) {}
   Runtime& rt;
   GameState s;
   StarField stars;
   std::string saveFilePath; // where the progress file lives; empty means the user's data folder
+  SaveFileFound saveFileFound = SaveFileFound::Missing;
+  std::string saveFileProblem; // why an unreadable save file could not be read
+  bool saveFailed = false;     // the last save asked for did not happen: the exit code says so
 };
 
 // What a frame step asks of the loop.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/file_system.h"
 #include "platform/files.h"
 #include "platform/host.h"
 
@@ -145,6 +146,9 @@ public:
 
   // --- data files ---
   DataFiles& files() { return files_; }
+  // The system calls the save file goes through; the real ones unless a test put others in.
+  FileSystem& fileSystem() { return *fileSystem_; }
+  void useFileSystem(FileSystem& fileSystem) { fileSystem_ = &fileSystem; }
 
 private:
   Sprite* drawingSprite();
@@ -163,6 +167,8 @@ private:
   uint64_t presentedFrames_ = 0;
   uint64_t randomState_ = 0x9E3779B97F4A7C15ull;
   DataFiles files_;
+  FileSystem systemFiles_;
+  FileSystem* fileSystem_ = &systemFiles_;
 };
 
 } // namespace zel

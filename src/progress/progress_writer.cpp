@@ -1,3 +1,6 @@
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "game/game.h"
@@ -5,6 +8,47 @@
 #include "progress/progress_location.h"
 
 namespace zel {
+
+namespace {
+
+// One line: what failed, the reason, and the file it concerned when that is not the save file.
+void reportProblem(const std::string& what, const std::string& path, const progress::FileProblem& problem) {
+  const std::string at = problem.path.empty() || problem.path == path ? "" : " (at " + problem.path + ")";
+  std::fprintf(stderr, "zelmora: %s: %s%s\n", what.c_str(), std::strerror(problem.error), at.c_str());
+}
+
+// Writes the save unless that would destroy a file the game could not read; says why not.
+bool writeProgressFile(Game& game, const std::string& content) {
+  FileSystem& files = game.rt.fileSystem();
+  const std::string path = progress::progressFilePath(game);
+  if (path.empty()) {
+    std::fprintf(stderr, "zelmora: could not save the game: no folder for it (neither XDG_DATA_HOME nor HOME "
+                         "is an absolute path)\n");
+    return false;
+  }
+  if (game.saveFileFound == SaveFileFound::Unreadable) {
+    std::fprintf(stderr, "zelmora: not saved: %s could not be read when the game started (%s); it is left as it was\n",
+                 path.c_str(), game.saveFileProblem.c_str());
+    return false;
+  }
+  if (game.saveFileFound == SaveFileFound::Refused) {
+    const std::string kept = path + progress::RefusedSuffix;
+    const progress::FileProblem problem = progress::copyFile(files, path, kept);
+    // A refused file that has gone meanwhile leaves nothing to keep.
+    if (problem && !(problem.error == ENOENT && problem.path == path)) {
+      reportProblem("not saved: could not keep the refused " + path + " as " + kept, path, problem);
+      return false;
+    }
+  }
+  if (const progress::FileProblem problem = progress::replaceFile(files, path, content)) {
+    reportProblem("could not save the game to " + path, path, problem);
+    return false;
+  }
+  game.saveFileFound = SaveFileFound::Accepted;
+  return true;
+}
+
+} // namespace
 
 void saveProgress(Game& game) {
   Runtime& rt = game.rt;
@@ -26,8 +70,8 @@ void saveProgress(Game& game) {
 
   std::string content;
   for (const std::string& line : progress::encodeProgress(values, draws)) content += line + "\r\n";
-  // A failed save leaves the previous file in place; the program ends as usual either way.
-  progress::replaceFile(progress::progressFilePath(game), content);
+  // A failed save leaves the previous file in place and ends the program with exit code 1.
+  game.saveFailed = !writeProgressFile(game, content);
 
   rt.sleepMilliseconds(411);
 }
