@@ -34,10 +34,10 @@ find_program(ZEL_XVFB Xvfb)
 find_program(ZEL_XDOTOOL xdotool)
 if(X11_FOUND AND ZEL_XVFB AND ZEL_XDOTOOL)
   # send-close-request is built by the window tests' fragment.
-  foreach(mode quit resume)
+  foreach(mode quit resume unreadable)
     add_test(NAME e2e_${mode}
              COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/quit_and_save.sh $<TARGET_FILE:zelmora>
                      $<TARGET_FILE:zelmora-progress> $<TARGET_FILE:send-close-request> ${mode})
-    set_tests_properties(e2e_${mode} PROPERTIES TIMEOUT 120)
+    set_tests_properties(e2e_${mode} PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77)
   endforeach()
 endif()

@@ -17,14 +17,14 @@ add_test(NAME e2e.no_display COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/no_displ
 set_tests_properties(e2e.no_display PROPERTIES TIMEOUT 30)
 # The real game runs on its own: under a loaded machine its key timing would be at the mercy of
 # the other tests.
-foreach(t e2e.window_close e2e_quit e2e_resume)
+foreach(t e2e.window_close e2e_quit e2e_resume e2e_unreadable)
   if(TEST ${t})
     set_tests_properties(${t} PROPERTIES RUN_SERIAL TRUE)
   endif()
 endforeach()
 if(ZEL_SANITIZE)
   # The system's display and bus libraries keep allocations until exit; only our own code is judged.
-  foreach(t e2e.window_close e2e.no_display e2e_quit e2e_resume)
+  foreach(t e2e.window_close e2e.no_display e2e_quit e2e_resume e2e_unreadable)
     if(TEST ${t})
       set_tests_properties(${t} PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
     endif()

@@ -10,6 +10,8 @@ namespace zel {
 
 class Mixer;
 
+// Sleeps are cut into slices this long (milliseconds), so that the window keeps answering and a
+// close request is acted on while the game waits.
 constexpr int SleepSlice = 10;
 
 class Host {
