@@ -28,6 +28,7 @@ int startProgram(Game& game) {
   Runtime& rt = game.rt;
   // Over a file-size limit a save must fail with EFBIG, and be reported, instead of killing the game.
   std::signal(SIGXFSZ, SIG_IGN);
+  game.saveFailed = false;
   setStartValues(game);
   rt.initGraphics();
   rt.startKeyboard();
