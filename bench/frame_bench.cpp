@@ -10,6 +10,7 @@
 #include <map>
 #include <vector>
 
+#include "art/sprites.h"
 #include "platform/headless_host.h"
 #include "platform/runtime.h"
 
@@ -35,35 +36,42 @@ struct Scene {
     SpriteId id;
     int w, h;
   };
-  std::vector<Picture> pictures = {{1, 50, 50},   {3, 50, 50},  {4, 50, 50},  {25, 50, 50}, {6001, 50, 50},
-                                   {3001, 2, 2},  {3002, 2, 2}, {3003, 1, 1}, {5, 265, 565}, {7, 1040, 77},
-                                   {10, 7, 11},   {20, 8, 12},  {23, 18, 18}, {104, 190, 50}, {5001, 200, 11},
-                                   {2555, 16, 16}, {274, 30, 30}, {275, 295, 64}};
+  std::vector<Picture> pictures = {
+      {sprite::WallTile, 50, 50},        {sprite::CrateTile, 50, 50},
+      {sprite::TargetTile, 50, 50},      {sprite::CrateOnTargetTile, 50, 50},
+      {sprite::FirstFigureFrame, 50, 50}, {sprite::FastStarDot, 2, 2},
+      {sprite::MidStarDot, 2, 2},        {sprite::SlowStarDot, 1, 1},
+      {sprite::SidePanel, sprite::SidePanelWidth, sprite::SidePanelHeight},
+      {sprite::StatusBar, sprite::StatusBarWidth, sprite::StatusBarHeight},
+      {sprite::FirstDigit, 7, 11},       {sprite::LevelsSegment, 8, 12},
+      {sprite::KeyMarker, 18, 18},       {sprite::MakerLogo, 190, 50},
+      {sprite::FirstLevelTitle, 200, 11}, {sprite::CrossIcon, 16, 16},
+      {sprite::CheckIcon, 30, 30},       {sprite::ConfirmBox, sprite::ConfirmBoxWidth, sprite::ConfirmBoxHeight}};
   std::vector<Show> shows;
 
   Scene() {
     for (int i = 0; i < 159; ++i) {
-      const SpriteId dot = i < 14 ? 3001 : i < 44 ? 3002 : 3003;
+      const SpriteId dot = i < 14 ? sprite::FastStarDot : i < 44 ? sprite::MidStarDot : sprite::SlowStarDot;
       shows.push_back({dot, (i * 97) % 1060, (i * 53) % 670, 40 + i % 200, false, 0});
     }
     // 177 board shows: 176 cells and the figure; 90 of them turned (the tile spin).
     for (int i = 0; i < 177; ++i) {
-      const SpriteId tile = i == 176 ? 6001 : (i % 3 == 0 ? 1 : i % 3 == 1 ? 3 : 4);
+      const SpriteId tile = i == 176 ? sprite::FirstFigureFrame : (i % 3 == 0 ? sprite::WallTile : i % 3 == 1 ? sprite::CrateTile : sprite::TargetTile);
       shows.push_back({tile, (i % 16) * 51, (i / 16 % 11) * 51, 255, false, i < 90 ? 37.0 : 0.0});
     }
     // 55 overlays: the panel at 245, the status bar, digits, gauges, marker, crosses, ticker, comet, box.
-    shows.push_back({5, 834, 1, 245, false, 0});
-    shows.push_back({7, 20, 576, 255, false, 0});
-    shows.push_back({104, 852, 589, 200, false, 0});
-    shows.push_back({5001, 347, 620, 255, true, 0});
-    for (int i = 0; i < 8; ++i) shows.push_back({10 + i, 388 + 12 * (i % 3), 598, 255, true, 0});
-    for (int i = 0; i < 30; ++i) shows.push_back({20, 129 + 8 * (i % 10), 578 + 29 * (i / 10), 255, false, 0});
-    shows.push_back({23, 858, 25, 180, false, 0});
-    shows.push_back({2555, 1020, 300, 255, false, 0});
-    shows.push_back({2555, 1020, 355, 255, false, 0});
-    for (int i = 0; i < 8; ++i) shows.push_back({3003, 900 + 3 * i, 510, 30 * i, true, 0});
-    shows.push_back({3003, 930, 510, 255, true, 0});
-    shows.push_back({275, 271, 259, 255, false, 0});
+    shows.push_back({sprite::SidePanel, 834, 1, 245, false, 0});
+    shows.push_back({sprite::StatusBar, 20, 576, 255, false, 0});
+    shows.push_back({sprite::MakerLogo, 852, 589, 200, false, 0});
+    shows.push_back({sprite::FirstLevelTitle, 347, 620, 255, true, 0});
+    for (int i = 0; i < 8; ++i) shows.push_back({sprite::FirstDigit + i, 388 + 12 * (i % 3), 598, 255, true, 0});
+    for (int i = 0; i < 30; ++i) shows.push_back({sprite::LevelsSegment, 129 + 8 * (i % 10), 578 + 29 * (i / 10), 255, false, 0});
+    shows.push_back({sprite::KeyMarker, 858, 25, 180, false, 0});
+    shows.push_back({sprite::CrossIcon, 1020, 300, 255, false, 0});
+    shows.push_back({sprite::CrossIcon, 1020, 355, 255, false, 0});
+    for (int i = 0; i < 8; ++i) shows.push_back({sprite::SlowStarDot, 900 + 3 * i, 510, 30 * i, true, 0});
+    shows.push_back({sprite::SlowStarDot, 930, 510, 255, true, 0});
+    shows.push_back({sprite::ConfirmBox, 271, 259, 255, false, 0});
   }
 };
 

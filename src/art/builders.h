@@ -1,22 +1,26 @@
 #pragma once
-// The artwork builders, called once at start-up in this order. Each owns its sprite numbers.
+// The artwork builders, called once at start-up in this order (buildArtwork). Each owns the
+// sprite numbers that sprites.h gives it.
 
 #include "platform/runtime.h"
 
-namespace zel {
+namespace zel::art {
 
-void buildTiles(Runtime& rt);          // 1, 3, 4, 25
-void buildSidePanel(Runtime& rt);      // 5
-void buildStatusBar(Runtime& rt);      // 7
-void buildSpareTitle(Runtime& rt);     // 8
-void buildDigits(Runtime& rt);         // 10..19
-void buildGaugeSegments(Runtime& rt);  // 20, 21, 22
-void buildKeyMarker(Runtime& rt);      // 23
-void buildTickerCaptions(Runtime& rt); // 101..241
-void buildLevelTitles(Runtime& rt);    // 5001..5100
-void buildPlayerFrames(Runtime& rt);   // 6001..6012
-void buildCrossIcon(Runtime& rt);      // 2555
-void buildSayingCaptions(Runtime& rt); // 242..274
-void buildConfirmBox(Runtime& rt);     // 275
+void buildTiles(Runtime& rt);
+void buildSidePanel(Runtime& rt);
+void buildStatusBar(Runtime& rt);
+void buildSpareTitle(Runtime& rt);
+void buildDigits(Runtime& rt);
+void buildGaugeSegments(Runtime& rt);
+void buildKeyMarker(Runtime& rt);
+void buildTickerCaptions(Runtime& rt);
+void buildLevelTitles(Runtime& rt);
+void buildPlayerFrames(Runtime& rt);
+void buildCrossIcon(Runtime& rt);
+void buildSayingCaptions(Runtime& rt);
+void buildConfirmBox(Runtime& rt);
 
-} // namespace zel
+// All thirteen, in the order above.
+void buildArtwork(Runtime& rt);
+
+} // namespace zel::art

@@ -1,15 +1,16 @@
 #include "game/game.h"
 #include "game/move_rules.h"
 
+#include "art/sprites.h"
+
 namespace zel {
 
 namespace {
 
-constexpr SpriteId WallTile = 1;
-constexpr SpriteId CrateTile = 3;
-constexpr SpriteId TargetTile = 4;
-constexpr SpriteId CrateOnTargetTile = 25;
-constexpr SpriteId FirstFigureSprite = 6000; // + frame 1..12
+using sprite::CrateOnTargetTile;
+using sprite::CrateTile;
+using sprite::TargetTile;
+using sprite::WallTile;
 constexpr int CellPitch = 51;
 constexpr int FullStep = 51;
 
@@ -32,12 +33,12 @@ void drawStillCell(Game& g, int x, int y, int tileOpacity, int figureOpacity) {
   const int8_t code = g.s.board[x][y];
   if (const SpriteId tile = tileOf(code)) g.rt.showSprite(tile, cellLeft(x), cellTop(y), tileOpacity);
   if (code == CellPlayer || code == CellPlayerOnTarget)
-    g.rt.showSprite(FirstFigureSprite + g.s.playerFrame, cellLeft(x), cellTop(y), figureOpacity);
+    g.rt.showSprite(sprite::FigureFrameBase + g.s.playerFrame, cellLeft(x), cellTop(y), figureOpacity);
 }
 
 void drawStillBoard(Game& g) {
-  for (int x = 1; x <= 16; ++x)
-    for (int y = 1; y <= 11; ++y) drawStillCell(g, x, y, g.s.boardIntensity, g.s.playerIntensity);
+  for (int x = 1; x <= PlayingColumns; ++x)
+    for (int y = 1; y <= PlayingRows; ++y) drawStillCell(g, x, y, g.s.boardIntensity, g.s.playerIntensity);
 }
 
 // One 3-pixel step of the running move; the walking frames change at 9 and 33 pixels, and the
@@ -62,7 +63,7 @@ void drawMovingCell(Game& g, int x, int y, int direction, bool push, int standin
     // The figure faces the new direction from the first step, whatever it stood facing before.
     int frame = standing;
     if (s.playerFrame == standing + 1 || s.playerFrame == standing + 2) frame = s.playerFrame;
-    g.rt.showSprite(FirstFigureSprite + frame, cellLeft(x) + shiftX, cellTop(y) + shiftY, 255);
+    g.rt.showSprite(sprite::FigureFrameBase + frame, cellLeft(x) + shiftX, cellTop(y) + shiftY, 255);
   } else if (push && x == s.playerX + dx && y == s.playerY + dy) {
     // The crate slides as the tile of its own code; its cell shows nothing underneath.
     g.rt.showSprite(tileOf(s.board[x][y]), cellLeft(x) + shiftX, cellTop(y) + shiftY, 255);
@@ -74,9 +75,10 @@ void drawMovingCell(Game& g, int x, int y, int direction, bool push, int standin
 // Cells are visited against the motion, so that a cell the pieces move into is drawn before them.
 void drawMovingBoard(Game& g, int direction, bool push, int standing) {
   const bool backwards = direction == DirectionRight || direction == DirectionDown;
-  for (int i = 1; i <= 16; ++i) {
-    const int x = backwards ? 17 - i : i;
-    for (int j = 1; j <= 11; ++j) drawMovingCell(g, x, backwards ? 12 - j : j, direction, push, standing);
+  for (int i = 1; i <= PlayingColumns; ++i) {
+    const int x = backwards ? PlayingColumns + 1 - i : i;
+    for (int j = 1; j <= PlayingRows; ++j)
+      drawMovingCell(g, x, backwards ? PlayingRows + 1 - j : j, direction, push, standing);
   }
 }
 

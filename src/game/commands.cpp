@@ -1,15 +1,9 @@
 #include "game/game.h"
+#include "game/sound_assets.h"
 
 namespace zel {
 
 namespace {
-
-constexpr int SoundClick = 2;
-constexpr int SoundPositionRestored = 3;
-constexpr int SoundPositionStored = 4;
-constexpr int SoundTakeBack = 6;
-constexpr int SoundRestart = 7;
-constexpr int MusicTrack = 10;
 
 constexpr int32_t TakeBackCost = 10;
 constexpr int32_t SkipCost = 999;
@@ -27,15 +21,6 @@ void playEffect(Game& g, int sound, int volume) {
 void lightMarker(GameState& s, int row) {
   s.markerRow = static_cast<int8_t>(row);
   s.markerIntensity = 255;
-}
-
-void findPlayer(GameState& s) {
-  for (int x = 1; x <= 16; ++x)
-    for (int y = 1; y <= 11; ++y)
-      if (s.board[x][y] == CellPlayer || s.board[x][y] == CellPlayerOnTarget) {
-        s.playerX = static_cast<uint8_t>(x);
-        s.playerY = static_cast<uint8_t>(y);
-      }
 }
 
 void quitAndSave(Game& g) {

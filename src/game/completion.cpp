@@ -14,8 +14,9 @@ constexpr int32_t HighestScore = 99999;
 
 void checkCompletion(Game& g) {
   GameState& s = g.s;
-  for (int x = 1; x <= 16; ++x)
-    for (int y = 1; y <= 11; ++y) s.completionScan[static_cast<size_t>((x - 1) * 11 + y)] = static_cast<uint8_t>(s.board[x][y]);
+  for (int x = 1; x <= PlayingColumns; ++x)
+    for (int y = 1; y <= PlayingRows; ++y)
+      s.completionScan[static_cast<size_t>((x - 1) * PlayingRows + y)] = static_cast<uint8_t>(s.board[x][y]);
   // Crates are not counted: the level is solved when no target is left open.
   for (int i = 1; i <= 176; ++i)
     if (s.completionScan[static_cast<size_t>(i)] == CellTarget || s.completionScan[static_cast<size_t>(i)] == CellPlayerOnTarget)

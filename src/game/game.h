@@ -48,7 +48,6 @@ void loadSounds(Runtime& rt);
 Flow runGame(Game& game);     // set-up, first level entry and the frame loop; returns on quit
 bool setUpGame(Game& game);   // window, screen, builders, star dots, first level entry; false without a window
 Flow runFrame(Game& game);    // one pass of the frame loop
-void buildArtwork(Runtime& rt);
 void buildStarDots(Runtime& rt);
 
 // Level order and entry (level_entry.cpp)

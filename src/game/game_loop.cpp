@@ -1,6 +1,7 @@
 #include "game/game.h"
 
 #include "art/builders.h"
+#include "art/sprites.h"
 
 namespace zel {
 
@@ -8,31 +9,15 @@ namespace {
 constexpr Colour Background = packColour(7, 0, 28);
 } // namespace
 
-void buildArtwork(Runtime& rt) {
-  buildTiles(rt);
-  buildSidePanel(rt);
-  buildStatusBar(rt);
-  buildSpareTitle(rt);
-  buildDigits(rt);
-  buildGaugeSegments(rt);
-  buildKeyMarker(rt);
-  buildTickerCaptions(rt);
-  buildLevelTitles(rt);
-  buildPlayerFrames(rt);
-  buildCrossIcon(rt);
-  buildSayingCaptions(rt);
-  buildConfirmBox(rt);
-}
-
 void buildStarDots(Runtime& rt) {
   struct Dot {
     SpriteId id;
     int size, radius;
     Colour colour;
   };
-  const Dot dots[] = {{3001, 2, 2, packColour(170, 150, 241)},
-                      {3002, 2, 2, packColour(240, 100, 90)},
-                      {3003, 1, 1, packColour(254, 201, 250)}};
+  const Dot dots[] = {{sprite::FastStarDot, 2, 2, packColour(170, 150, 241)},
+                      {sprite::MidStarDot, 2, 2, packColour(240, 100, 90)},
+                      {sprite::SlowStarDot, 1, 1, packColour(254, 201, 250)}};
   for (const Dot& d : dots) {
     rt.createSprite(d.id, d.size, d.size);
     rt.startSpriteDrawing(rt.getSpriteDrawingTarget(d.id));
@@ -46,7 +31,7 @@ bool setUpGame(Game& game) {
   rt.openGameWindow(0, 0, 0, ScreenWidth, ScreenHeight, " Zelmora", true);
   if (!rt.windowOpen()) return false;
   rt.attachScreen(rt.getWindowHandle(0), 0, 0, ScreenWidth, ScreenHeight, true, 0, 0);
-  buildArtwork(rt);
+  art::buildArtwork(rt);
   buildStarDots(rt);
   enterLevel(game);
   return true;

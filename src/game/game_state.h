@@ -19,6 +19,8 @@ enum CellCode : int8_t {
 
 constexpr int BoardColumns = 18; // x 0..17, playing area 1..16
 constexpr int BoardRows = 13;    // y 0..12, playing area 1..11
+constexpr int PlayingColumns = BoardColumns - 2;
+constexpr int PlayingRows = BoardRows - 2;
 
 // Addressed board[x][y]; the border ring stays 0.
 using Board = std::array<std::array<int8_t, BoardRows>, BoardColumns>;
@@ -104,5 +106,9 @@ struct GameState {
 
   bool operator==(const GameState&) const = default;
 };
+
+// Puts the player's position in the state from the board; should a board hold two players, the
+// last in column order wins.
+void findPlayer(GameState& s);
 
 } // namespace zel

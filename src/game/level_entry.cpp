@@ -1,4 +1,6 @@
 #include "game/game.h"
+
+#include "art/sprites.h"
 #include "game/level_entry.h"
 #include "game/level_table.h"
 #include "game/sound_assets.h"
@@ -34,15 +36,9 @@ int32_t tenthsRoundedHalfUp(int value) { return (value + 5) / 10; }
 } // namespace
 
 void loadLevelGrid(GameState& s, const int8_t* grid) {
-  for (int y = 1; y <= 11; ++y)
-    for (int x = 1; x <= 16; ++x) s.board[x][y] = *grid++;
-  // Every level holds one player; should a grid hold two, the last in this order wins.
-  for (int x = 1; x <= 16; ++x)
-    for (int y = 1; y <= 11; ++y)
-      if (s.board[x][y] == CellPlayer || s.board[x][y] == CellPlayerOnTarget) {
-        s.playerX = static_cast<uint8_t>(x);
-        s.playerY = static_cast<uint8_t>(y);
-      }
+  for (int y = 1; y <= PlayingRows; ++y)
+    for (int x = 1; x <= PlayingColumns; ++x) s.board[x][y] = *grid++;
+  findPlayer(s);
 }
 
 void shuffleLevelOrder(Game& g) {
@@ -81,7 +77,7 @@ void enterLevel(Game& g) {
     s.starSpeedSlow = 1;
     s.starSpeedMid = 2;
     s.starSpeedFast = 3;
-    s.levelTitleSprite = 5000 + level;
+    s.levelTitleSprite = sprite::levelTitleSprite(level);
     s.levelGauge = tenthsRoundedHalfUp(s.playPosition);
     s.difficultyGauge = tenthsRoundedHalfUp(LevelDifficulty[level - 1]);
     s.bonusGauge = 10;

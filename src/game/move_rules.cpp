@@ -22,7 +22,7 @@ const MoveCase MoveCases[MoveCaseCount] = {
 
 namespace {
 
-bool insidePlayingArea(int x, int y) { return x >= 1 && x <= 16 && y >= 1 && y <= 11; }
+bool insidePlayingArea(int x, int y) { return x >= 1 && x <= PlayingColumns && y >= 1 && y <= PlayingRows; }
 
 } // namespace
 

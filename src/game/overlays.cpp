@@ -1,19 +1,12 @@
 #include "game/game.h"
 
+#include "art/sprites.h"
+
 namespace zel {
 
 namespace {
 
 constexpr Colour White = packColour(255, 255, 255);
-
-constexpr SpriteId SidePanelSprite = 5;
-constexpr SpriteId StatusBarSprite = 7;
-constexpr SpriteId FirstDigitSprite = 10;
-constexpr SpriteId LevelsSegment = 20, DifficultySegment = 21, BonusSegment = 22;
-constexpr SpriteId KeyMarkerSprite = 23;
-constexpr SpriteId CheckIconSprite = 274;
-constexpr SpriteId ConfirmBoxSprite = 275;
-constexpr SpriteId CrossIconSprite = 2555;
 
 // Segment i (from 1) of a gauge; ten of them fill the glass of the tube exactly.
 void drawGauge(Runtime& rt, SpriteId segment, int32_t cells, int top) {
@@ -26,7 +19,7 @@ void drawKeyMarker(Game& game) {
   GameState& s = game.s;
   if (s.markerRow == 0) return;
   if (s.markerIntensity > 0) {
-    game.rt.showSprite(KeyMarkerSprite, 858, 55 * s.markerRow - 29, s.markerIntensity);
+    game.rt.showSprite(sprite::KeyMarker, 858, 55 * s.markerRow - 29, s.markerIntensity);
     --s.markerIntensity;
   } else {
     s.markerRow = 0;
@@ -35,7 +28,7 @@ void drawKeyMarker(Game& game) {
 
 } // namespace
 
-void drawCheckIcon(Game& game) { game.rt.showSprite(CheckIconSprite, 785, 11, 255); }
+void drawCheckIcon(Game& game) { game.rt.showSprite(sprite::CheckIcon, 785, 11, 255); }
 
 void drawDigitText(Game& game, const std::string& text, int32_t left, int32_t top) {
   // Character i (from 1) sits at left + 12 * i, so the first digit starts 12 pixels right of
@@ -43,27 +36,27 @@ void drawDigitText(Game& game, const std::string& text, int32_t left, int32_t to
   for (size_t i = text.size(); i >= 1; --i) {
     const char c = text[i - 1];
     if (c < '0' || c > '9') continue;
-    game.rt.showSpriteTinted(FirstDigitSprite + (c - '0'), left + 12 * static_cast<int32_t>(i), top, 255, White);
+    game.rt.showSpriteTinted(sprite::FirstDigit + (c - '0'), left + 12 * static_cast<int32_t>(i), top, 255, White);
   }
 }
 
 void drawStatusOverlays(Game& game) {
   GameState& s = game.s;
   Runtime& rt = game.rt;
-  rt.showSprite(SidePanelSprite, 834, 1, 245);
-  rt.showSprite(StatusBarSprite, 20, 576, 255);
+  rt.showSprite(sprite::SidePanel, 834, 1, 245);
+  rt.showSprite(sprite::StatusBar, 20, 576, 255);
   drawTickerItem(game);
   rt.showSpriteTinted(s.levelTitleSprite, 347, 620, 255, White);
   drawDigitText(game, s.positionText, 388, 598);
-  drawGauge(rt, LevelsSegment, s.levelGauge, 580);
-  drawGauge(rt, DifficultySegment, s.difficultyGauge, 609);
-  drawGauge(rt, BonusSegment, s.bonusGauge, 638);
+  drawGauge(rt, sprite::LevelsSegment, s.levelGauge, 580);
+  drawGauge(rt, sprite::DifficultySegment, s.difficultyGauge, 609);
+  drawGauge(rt, sprite::BonusSegment, s.bonusGauge, 638);
   drawDigitText(game, s.scoreText, 666, 609);
   drawKeyMarker(game);
-  if (s.musicOn == 0) rt.showSprite(CrossIconSprite, 1026, 310, 255);
-  if (s.soundOn == 0) rt.showSprite(CrossIconSprite, 1026, 365, 255);
+  if (s.musicOn == 0) rt.showSprite(sprite::CrossIcon, 1026, 310, 255);
+  if (s.soundOn == 0) rt.showSprite(sprite::CrossIcon, 1026, 365, 255);
   drawComet(game);
-  if (s.confirmOpen == 1) rt.showSprite(ConfirmBoxSprite, 271, 259, 255);
+  if (s.confirmOpen == 1) rt.showSprite(sprite::ConfirmBox, 271, 259, 255);
 }
 
 } // namespace zel

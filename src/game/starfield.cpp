@@ -2,11 +2,13 @@
 
 #include "game/game.h"
 
+#include "art/sprites.h"
+
 namespace zel {
 
 namespace {
 
-constexpr SpriteId FastDot = 3001, MidDot = 3002, SlowDot = 3003;
+constexpr SpriteId FastDot = sprite::FastStarDot, MidDot = sprite::MidStarDot, SlowDot = sprite::SlowStarDot;
 constexpr int LayerSlots = 151; // index 0 is never used, so a layer holds at most 150 stars
 
 constexpr int CometLeftEnd = 844, CometRightEnd = 1050;

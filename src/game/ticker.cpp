@@ -3,12 +3,14 @@
 
 #include "game/game.h"
 
+#include "art/sprites.h"
+
 namespace zel {
 
 namespace {
 
 constexpr int TickerShown = 0, TickerFadingOut = 1, TickerChoosing = 2, TickerFadingIn = 3;
-constexpr int FirstItem = 1, LastItem = 173;
+constexpr int FirstItem = sprite::FirstTickerItem, LastItem = sprite::LastTickerItem;
 constexpr int FullStrength = 250;
 constexpr int32_t ShownFrames = 670; // the clock value at which the fade-out starts
 
@@ -52,7 +54,7 @@ void drawTickerItem(Game& game) {
   const GameState& s = game.s;
   const int item = s.tickerItem;
   if (item < FirstItem || item > LastItem) return;
-  const SpriteId id = 100 + item;
+  const SpriteId id = sprite::tickerItemSprite(item);
   const Sprite* picture = game.rt.sprite(id);
   if (!picture) return; // no builder has made it: nothing to show
   const int left = 947 - picture->width / 2 + horizontalNudge(item);

@@ -1,8 +1,26 @@
 #include "art/builders.h"
+#include "art/confirm_box/confirm_box_parts.h"
+#include "art/sprites.h"
 
-namespace zel {
+namespace zel::art {
 
-// Not built yet: its sprites show nothing.
-void buildConfirmBox(Runtime&) {}
+namespace confirm_box {
 
-} // namespace zel
+Picture composeConfirmBox() {
+  Picture picture(sprite::ConfirmBoxWidth, sprite::ConfirmBoxHeight);
+  paintFrameBand(picture);
+  paintBandDots(picture);
+  paintRecess(picture);
+  paintCollars(picture);
+  paintScrewHeads(picture);
+  paintQuestionBadge(picture);
+  paintPrompt(picture);
+  paintAnswers(picture);
+  return picture;
+}
+
+} // namespace confirm_box
+
+void buildConfirmBox(Runtime& rt) { emitPicture(rt, sprite::ConfirmBox, confirm_box::composeConfirmBox()); }
+
+} // namespace zel::art

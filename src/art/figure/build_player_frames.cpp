@@ -1,7 +1,7 @@
 #include "art/builders.h"
 #include "art/figure/figure_frames.h"
 
-namespace zel {
+namespace zel::art {
 
 void buildPlayerFrames(Runtime& rt) {
   using namespace figure;
@@ -22,4 +22,4 @@ void buildPlayerFrames(Runtime& rt) {
   }
 }
 
-} // namespace zel
+} // namespace zel::art

@@ -1,8 +1,9 @@
 #include "art/builders.h"
+#include "art/icons/icon_pictures.h"
+#include "art/sprites.h"
 
-namespace zel {
+namespace zel::art {
 
-// Not built yet: its sprites show nothing.
-void buildCrossIcon(Runtime&) {}
+void buildCrossIcon(Runtime& rt) { emitPicture(rt, sprite::CrossIcon, icons::crossIconPicture()); }
 
-} // namespace zel
+} // namespace zel::art

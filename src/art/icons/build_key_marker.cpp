@@ -1,8 +1,9 @@
 #include "art/builders.h"
+#include "art/icons/icon_pictures.h"
+#include "art/sprites.h"
 
-namespace zel {
+namespace zel::art {
 
-// Not built yet: its sprites show nothing.
-void buildKeyMarker(Runtime&) {}
+void buildKeyMarker(Runtime& rt) { emitPicture(rt, sprite::KeyMarker, icons::keyMarkerPicture()); }
 
-} // namespace zel
+} // namespace zel::art

@@ -1,8 +1,17 @@
 #include "art/builders.h"
+#include "art/sayings/saying_lettering.h"
+#include "art/sayings/saying_pictures.h"
+#include "art/sprites.h"
 
-namespace zel {
+namespace zel::art {
 
-// Not built yet: its sprites show nothing.
-void buildSayingCaptions(Runtime&) {}
+// One sprite is finished before the next is created, in ascending number: the captions lettered
+// in the white front colour, then the two pictures in their own colours.
+void buildSayingCaptions(Runtime& rt) {
+  for (int index = 0; index < sayings::sayingCaptionCount(); ++index)
+    buildCaptionSprite(rt, sprite::FirstSayingCaption + index, sayings::sayingCaptionLayout(index));
+  emitPicture(rt, sprite::ChessPicture, sayings::chessPicture());
+  emitPicture(rt, sprite::CheckIcon, sayings::checkIcon());
+}
 
-} // namespace zel
+} // namespace zel::art

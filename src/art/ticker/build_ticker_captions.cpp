@@ -1,8 +1,23 @@
 #include "art/builders.h"
+#include "art/picture.h"
+#include "art/sprites.h"
+#include "art/ticker/caption_lines.h"
+#include "art/ticker/ticker_pictures.h"
 
-namespace zel {
+namespace zel::art {
 
-// Not built yet: its sprites show nothing.
-void buildTickerCaptions(Runtime&) {}
+// Every sprite is finished before the next is created, in number order, so one drawing is open
+// at a time. Captions letter in the front colour; the logo and the hearts carry their colours.
+void buildTickerCaptions(Runtime& rt) {
+  for (SpriteId id = sprite::FirstTickerCaption; id <= sprite::LastTickerCaption; ++id) {
+    if (id == sprite::MakerLogo) {
+      emitPicture(rt, id, ticker::makerLogoPicture());
+    } else if (id == sprite::Hearts) {
+      emitPicture(rt, id, ticker::heartsPicture());
+    } else if (const ticker::TickerCaptionText* caption = ticker::findTickerCaptionText(id)) {
+      buildCaptionSprite(rt, id, cropCaption(ticker::composeCaption(*caption)));
+    }
+  }
+}
 
-} // namespace zel
+} // namespace zel::art

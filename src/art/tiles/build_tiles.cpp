@@ -1,7 +1,7 @@
 #include "art/builders.h"
 #include "art/tiles/tile_pictures.h"
 
-namespace zel {
+namespace zel::art {
 
 namespace {
 
@@ -24,4 +24,4 @@ void buildTiles(Runtime& rt) {
   drawTile(rt, tiles::CrateOnTargetTileSprite, tiles::makeCrateOnTargetTile(crate));
 }
 
-} // namespace zel
+} // namespace zel::art

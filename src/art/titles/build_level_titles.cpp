@@ -1,7 +1,7 @@
 #include "art/builders.h"
 #include "art/titles/level_titles.h"
 
-namespace zel {
+namespace zel::art {
 
 // Each title is finished before the next sprite is created, so one drawing is open at a time.
 void buildLevelTitles(Runtime& rt) {
@@ -9,4 +9,4 @@ void buildLevelTitles(Runtime& rt) {
     buildCaptionSprite(rt, FirstLevelTitleSprite + level - 1, levelTitleLayout(level));
 }
 
-} // namespace zel
+} // namespace zel::art

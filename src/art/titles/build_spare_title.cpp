@@ -1,10 +1,10 @@
 #include "art/builders.h"
 #include "art/titles/level_titles.h"
 
-namespace zel {
+namespace zel::art {
 
 // The title of level 1 again. The level titles are built later, so it is drawn from the title's
 // text and phase, not copied from sprite 5001.
 void buildSpareTitle(Runtime& rt) { buildCaptionSprite(rt, SpareTitleSprite, levelTitleLayout(1)); }
 
-} // namespace zel
+} // namespace zel::art

@@ -1,0 +1,52 @@
+#pragma once
+// The yes/no box of the new-game question, composed in layers: the plate with its frame band, the
+// recess inside it, the collars and screw heads at the corners, the question badge and the
+// lettering, each painted over the ones before it.
+
+#include "art/art_data.h"
+#include "art/confirm_box/confirm_box_data.h"
+#include "art/picture.h"
+
+namespace zel::art::confirm_box {
+
+constexpr Colour paletteColour(char symbol) {
+  for (const LegendEntry& e : data::palette.legend)
+    if (e.symbol == symbol) return e.colour;
+  return 0;
+}
+
+inline constexpr Colour BoxOutline = paletteColour('O');
+inline constexpr Colour BoxBrown = paletteColour('B');
+inline constexpr Colour BoxOrange = paletteColour('A');
+inline constexpr Colour BoxHighlight = paletteColour('H');
+inline constexpr Colour BoxNearBlack = paletteColour('K');
+inline constexpr Colour BoxInnerLine = paletteColour('L');
+inline constexpr Colour BoxInteriorEdge = paletteColour('E');
+inline constexpr Colour BoxInterior = paletteColour('I');
+inline constexpr Colour BoxWhite = paletteColour('W');
+
+// Where the four corners (collar and head) stand relative to the top-left one; always moved,
+// never mirrored, so the light falls alike on all four.
+struct CornerOffset {
+  int dx, dy;
+};
+inline constexpr CornerOffset CornerOffsets[4] = {{0, 0}, {268, 0}, {0, 39}, {268, 39}};
+
+// A run table of whole rows: first row, last row, first x, last x.
+bool inRuns(const NumberTable& runs, int x, int y);
+inline bool inSilhouette(int x, int y) { return inRuns(data::silhouette, x, y); }
+inline bool inRecess(int x, int y) { return inRuns(data::recess, x, y); }
+
+void paintFrameBand(Picture& picture);
+void paintBandDots(Picture& picture);
+void paintRecess(Picture& picture);
+void paintCollars(Picture& picture);
+void paintScrewHeads(Picture& picture);
+void paintQuestionBadge(Picture& picture);
+void paintPrompt(Picture& picture);
+void paintAnswers(Picture& picture);
+
+// The whole picture, as the sprite takes it.
+Picture composeConfirmBox();
+
+} // namespace zel::art::confirm_box

@@ -1,0 +1,57 @@
+#include "art/side_panel/icon_paint.h"
+
+#include "art/side_panel/panel_layout.h"
+
+#include <algorithm>
+
+namespace zel::art::side_panel {
+
+bool inSilhouette(const NumberTable& runs, int x, int k) {
+  for (int r = 0; r < runs.rows(); ++r)
+    if (runs.at(r, 0) == k && x >= runs.at(r, 1) && x <= runs.at(r, 2)) return true;
+  return false;
+}
+
+bool bordersBody(const NumberTable& runs, int x, int k) {
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if ((dx != 0 || dy != 0) && !inSilhouette(runs, x + dx, k + dy)) return true;
+  return false;
+}
+
+Colour mixColours(Colour a, Colour b, int percentOfB) {
+  auto mix = [&](int ca, int cb) { return (ca * (100 - percentOfB) + cb * percentOfB + 50) / 100; };
+  return packColour(mix(colourRed(a), colourRed(b)), mix(colourGreen(a), colourGreen(b)), mix(colourBlue(a), colourBlue(b)));
+}
+
+Colour greyish(int r, int g, int b, int percentGrey) {
+  return mixColours(packColour(r, g, b), panelColour(PanelColour::PanelGrey), percentGrey);
+}
+
+namespace {
+
+// A faint grain of one step up or down, the same in all three channels so greys stay neutral,
+// keeps large fills from looking flat, as in the painted originals of such icons.
+Colour grain(Colour c, int x, int k) {
+  const int d = (x * 5 + k * 3) % 3 - 1;
+  auto step = [d](int v) { return std::clamp(v + d, 0, 255); };
+  return packColour(step(colourRed(c)), step(colourGreen(c)), step(colourBlue(c)));
+}
+
+} // namespace
+
+void paintIcon(Picture& p, int top, const NumberTable& runs, const IconShade& shade, int edgeMix,
+               const std::function<bool(int x, int k)>& keepEdge) {
+  const Colour grey = panelColour(PanelColour::PanelGrey);
+  for (int r = 0; r < runs.rows(); ++r) {
+    const int k = runs.at(r, 0);
+    for (int x = runs.at(r, 1); x <= runs.at(r, 2); ++x) {
+      Colour c = grain(shade(x, k), x, k);
+      if (bordersBody(runs, x, k) && !(keepEdge && keepEdge(x, k))) c = mixColours(c, grey, edgeMix);
+      if (c == grey) c = packColour(colourRed(c) + 1, colourGreen(c), colourBlue(c));
+      p.set(x, top + k, c);
+    }
+  }
+}
+
+} // namespace zel::art::side_panel

@@ -1,0 +1,77 @@
+#include "art/side_panel/large_caption_font.h"
+
+#include <array>
+
+#include "art/side_panel/side_panel_data.h"
+
+namespace zel::art {
+namespace sp = side_panel::data;
+namespace {
+
+const std::array<LargeGlyph, 13> glyphs = {{
+    {U'A', 0, &sp::large_A},  {U'E', 0, &sp::large_E},     {U'L', 0, &sp::large_L},       {U'M', 0, &sp::large_M},
+    {U'N', 0, &sp::large_N},  {U'O', 0, &sp::large_O},     {U'R', 0, &sp::large_R},       {U'Y', 0, &sp::large_Y},
+    {U'Z', 0, &sp::large_Z},  {U'e', 4, &sp::large_small_e}, {U's', 4, &sp::large_small_s}, {U'o', 4, &sp::large_small_o},
+    {U'/', -1, &sp::large_slash},
+}};
+
+struct PairGap {
+  char32_t left;
+  bool spaced;
+  char32_t right;
+  int blank;
+};
+// The pairs whose gap is fixed; every other pair of neighbours stands 2 blank columns apart.
+constexpr PairGap pairGaps[] = {
+    {U'O', false, U'R', 2}, {U'R', false, U'A', 1}, {U'Y', false, U'e', 2}, {U'e', false, U's', 2},
+    {U's', true, U'/', 10}, {U'/', true, U'N', 9},  {U'N', false, U'o', 2},
+};
+constexpr int UsualGap = 2;
+
+// A space has no width of its own: only the pairs listed with one say how wide it makes them.
+std::optional<int> blankBetween(char32_t left, bool spaced, char32_t right) {
+  for (const PairGap& g : pairGaps)
+    if (g.left == left && g.spaced == spaced && g.right == right) return g.blank;
+  if (spaced) return std::nullopt;
+  return UsualGap;
+}
+
+} // namespace
+
+const LargeGlyph* findLargeGlyph(char32_t character) {
+  for (const LargeGlyph& g : glyphs)
+    if (g.character == character) return &g;
+  return nullptr;
+}
+
+bool isDarkLargeLevel(char symbol) { return symbol == 'h' || symbol == 'i' || symbol == 'j'; }
+
+std::optional<std::vector<LargeGlyphPlacement>> layoutLargeText(std::u32string_view text) {
+  std::vector<LargeGlyphPlacement> line;
+  bool spaced = false;
+  int next = 0;
+  for (char32_t c : text) {
+    if (c == U' ') {
+      spaced = true;
+      continue;
+    }
+    const LargeGlyph* glyph = findLargeGlyph(c);
+    if (glyph == nullptr) return std::nullopt;
+    if (!line.empty()) {
+      const std::optional<int> blank = blankBetween(line.back().glyph->character, spaced, c);
+      if (!blank) return std::nullopt;
+      next += *blank;
+    }
+    line.push_back({glyph, next});
+    next += glyph->width();
+    spaced = false;
+  }
+  return line;
+}
+
+int largeTextWidth(const std::vector<LargeGlyphPlacement>& line) {
+  if (line.empty()) return 0;
+  return line.back().column + line.back().glyph->width() - line.front().column;
+}
+
+} // namespace zel::art

@@ -1,0 +1,25 @@
+#include "art/side_panel/large_caption_font.h"
+#include "art/side_panel/panel_elements.h"
+#include "art/side_panel/panel_layout.h"
+
+namespace zel::art::side_panel {
+namespace {
+
+void drawLargeGlyph(Picture& p, const LargeGlyph& glyph, int left, int capTop) {
+  const CharMap& map = *glyph.map;
+  for (int y = 0; y < map.height; ++y)
+    for (int x = 0; x < map.width; ++x)
+      if (map.plotted(x, y)) p.set(left + x, capTop + glyph.topRow + y, map.colour(x, y));
+}
+
+} // namespace
+
+// The ink is centred across the field; an odd spare column goes to the left.
+void drawTitle(Picture& p) {
+  const auto line = layoutLargeText(U"ZELMORA");
+  const int fieldWidth = FieldRight - FieldLeft + 1;
+  const int left = FieldLeft + (fieldWidth - largeTextWidth(*line) + 1) / 2;
+  for (const LargeGlyphPlacement& g : *line) drawLargeGlyph(p, *g.glyph, left + g.column, TitleTop);
+}
+
+} // namespace zel::art::side_panel

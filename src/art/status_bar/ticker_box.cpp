@@ -1,0 +1,54 @@
+#include <algorithm>
+
+#include "art/status_bar/status_bar.h"
+#include "art/status_bar/status_bar_data.h"
+
+namespace zel::art::status_bar {
+namespace {
+
+constexpr int PlainLeft = 819, PlainRight = 1033, PlainTop = 7, PlainBottom = 69;
+constexpr int BoxMiddle = 926;
+
+void drawTickerPlainArea(Picture& bar) {
+  for (int y = PlainTop; y <= PlainBottom; ++y)
+    for (int x = PlainLeft; x <= PlainRight; ++x) bar.set(x, y, paletteColour(StatusBarPalette::FillGrey));
+}
+
+void drawBands(Picture& bar) {
+  const NumberTable& bands = data::tickerBands;
+  for (int r = 0; r < bands.rows(); ++r)
+    for (int x = PlainLeft; x <= PlainRight; ++x)
+      bar.set(x, bands.at(r, 0), packColour(bands.at(r, 1), bands.at(r, 2), bands.at(r, 3)));
+}
+
+bool listed(const NumberTable& rows, int y) {
+  return std::find(rows.values.begin(), rows.values.end(), y) != rows.values.end();
+}
+
+// Each side column is one colour, except on the glint rows of its side.
+void drawSideColumns(Picture& bar) {
+  const NumberTable& columns = data::tickerColumns;
+  for (int r = 0; r < columns.rows(); ++r) {
+    const int x = columns.at(r, 0);
+    const NumberTable& glintRows = x < BoxMiddle ? data::leftGlintRows : data::rightGlintRows;
+    const Colour plain = packColour(columns.at(r, 1), columns.at(r, 2), columns.at(r, 3));
+    const Colour glint = packColour(columns.at(r, 4), columns.at(r, 5), columns.at(r, 6));
+    for (int y = PlainTop; y <= PlainBottom; ++y) bar.set(x, y, listed(glintRows, y) ? glint : plain);
+  }
+}
+
+} // namespace
+
+void drawTickerBox(Picture& bar) {
+  drawTickerPlainArea(bar);
+  drawBands(bar);
+  drawSideColumns(bar);
+  setNamedPixels(bar, data::topLeftCorner);
+  setNamedPixels(bar, data::topRightCorner);
+  setNamedPixels(bar, data::bottomLeftCorner);
+  setNamedPixels(bar, data::bottomRightCorner);
+  setNamedPixels(bar, data::topGlintRun);
+  setNamedPixels(bar, data::bottomGlintRun);
+}
+
+} // namespace zel::art::status_bar

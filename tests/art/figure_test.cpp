@@ -1,0 +1,448 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "art/builders.h"
+#include "art/figure/figure_palette.h"
+#include "art/figure/named_colours.h"
+#include "art/figure/region_maps.h"
+#include "test_support.h"
+
+namespace zel {
+namespace {
+
+using figure::classifyFigureColour;
+using figure::Rgb;
+
+constexpr int Size = 50;
+constexpr int First = 6001, Last = 6012;
+
+Rgb rgbOf(Colour c) { return {colourRed(c), colourGreen(c), colourBlue(c)}; }
+
+// ---------------------------------------------------------------------------------------------
+// Colour classes
+
+TEST(FigurePalette, ClassBoundsAndOverlapsAreDecidedExactly) {
+  struct Case {
+    Rgb colour;
+    char cls;
+  };
+  const Case cases[] = {
+      {{47, 47, 47}, '#'},    {{48, 48, 48}, 'd'},    {{1, 18, 48}, 'B'},     {{101, 101, 101}, 'd'},
+      {{102, 102, 102}, 'g'}, {{165, 165, 165}, 'g'}, {{166, 166, 166}, 'w'}, {{229, 229, 229}, 'w'},
+      {{230, 230, 230}, 'W'}, {{183, 255, 255}, 'b'}, {{71, 116, 184}, 'b'},  {{255, 227, 138}, 'Y'},
+      {{166, 114, 20}, 's'},  {{1, 9, 25}, '#'},      {{154, 166, 178}, 'w'}, {{165, 139, 58}, 's'},
+      {{1, 0, 0}, '#'},       {{0, 0, 1}, '#'},       {{1, 1, 1}, '#'},       {{255, 255, 255}, 'W'},
+      {{255, 217, 23}, 'Y'},  {{255, 234, 202}, 'S'}, {{138, 92, 66}, 's'},   {{58, 90, 134}, 'B'},
+      {{162, 204, 245}, 'b'}, {{91, 91, 117}, 'g'},   {{198, 180, 179}, 'w'}, {{0, 200, 0}, '?'},
+      {{200, 0, 200}, '?'},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(classifyFigureColour(c.colour), c.cls)
+        << "(" << c.colour.r << ", " << c.colour.g << ", " << c.colour.b << ")";
+}
+
+// ---------------------------------------------------------------------------------------------
+// The built frames
+
+struct Built {
+  testing::HeadlessGame g;
+  std::vector<PlotRecord> plots;
+  Built() {
+    g.rt.plotRecorder = &plots;
+    art::buildPlayerFrames(g.rt);
+    g.rt.plotRecorder = nullptr;
+  }
+  Colour at(int sprite, int x, int y) const { return g.rt.spritePixel(sprite, x, y); }
+  bool plotted(int sprite, int x, int y) const { return at(sprite, x, y) != 0; }
+};
+
+// One build for the whole file: the frames never change once drawn.
+const Built& built() {
+  static const Built b;
+  return b;
+}
+
+int plottedCount(const Built& b, int sprite) {
+  int n = 0;
+  for (int y = 0; y < Size; ++y)
+    for (int x = 0; x < Size; ++x) n += b.plotted(sprite, x, y);
+  return n;
+}
+
+struct FrameFacts {
+  int sprite, plotted;
+  int firstX, firstY;
+  Rgb first;
+  int lastX, lastY;
+  Rgb last;
+};
+const FrameFacts Facts[] = {
+    {6001, 1794, 12, 0, {16, 16, 14}, 29, 49, {96, 39, 12}},
+    {6002, 1809, 12, 0, {16, 16, 14}, 20, 49, {108, 47, 19}},
+    {6003, 1847, 12, 0, {16, 16, 14}, 31, 49, {94, 41, 17}},
+    {6004, 1794, 11, 0, {121, 113, 104}, 28, 49, {19, 6, 2}},
+    {6005, 1809, 11, 0, {121, 113, 104}, 31, 49, {88, 39, 15}},
+    {6006, 1847, 11, 0, {121, 113, 104}, 22, 49, {100, 42, 17}},
+    {6007, 1928, 11, 0, {65, 61, 57}, 33, 49, {72, 31, 10}},
+    {6008, 1831, 11, 0, {64, 61, 56}, 31, 49, {98, 38, 12}},
+    {6009, 1831, 11, 0, {64, 61, 56}, 25, 49, {56, 24, 10}},
+    {6010, 1925, 13, 0, {122, 114, 107}, 33, 49, {67, 29, 12}},
+    {6011, 1833, 13, 0, {120, 113, 105}, 31, 49, {115, 51, 23}},
+    {6012, 1830, 13, 0, {120, 113, 105}, 25, 49, {56, 24, 10}},
+};
+
+TEST(PlayerFrames, DrawnOneFrameAfterAnotherRowByRowWithOnePlotPerPixel) {
+  const Built& b = built();
+  ASSERT_EQ(b.plots.size(), 22078u);
+  size_t next = 0;
+  for (const FrameFacts& f : Facts) {
+    SCOPED_TRACE(f.sprite);
+    ASSERT_LT(next, b.plots.size());
+    // This frame's plots follow the previous frame's and hold no other sprite.
+    size_t end = next;
+    while (end < b.plots.size() && b.plots[end].sprite == f.sprite) ++end;
+    ASSERT_EQ(static_cast<int>(end - next), f.plotted);
+    int previous = -1;
+    for (size_t i = next; i < end; ++i) {
+      const PlotRecord& p = b.plots[i];
+      ASSERT_TRUE(p.x >= 0 && p.x < Size && p.y >= 0 && p.y < Size) << p.x << "," << p.y;
+      const int position = p.y * Size + p.x;
+      EXPECT_GT(position, previous) << "out of order or twice at " << p.x << "," << p.y;
+      previous = position;
+      EXPECT_NE(p.colour, 0u) << "pure black at " << p.x << "," << p.y;
+      EXPECT_EQ(b.at(f.sprite, p.x, p.y), p.colour);
+    }
+    EXPECT_EQ(b.plots[next].x, f.firstX);
+    EXPECT_EQ(b.plots[next].y, f.firstY);
+    EXPECT_EQ(rgbOf(b.plots[next].colour), f.first);
+    EXPECT_EQ(b.plots[end - 1].x, f.lastX);
+    EXPECT_EQ(b.plots[end - 1].y, f.lastY);
+    EXPECT_EQ(rgbOf(b.plots[end - 1].colour), f.last);
+    next = end;
+  }
+  EXPECT_EQ(next, b.plots.size());
+}
+
+TEST(PlayerFrames, FinishedSpritesAreOpaqueExactlyWherePlotted) {
+  const Built& b = built();
+  for (const FrameFacts& f : Facts) {
+    SCOPED_TRACE(f.sprite);
+    const Sprite* s = b.g.rt.sprite(f.sprite);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->width, Size);
+    EXPECT_EQ(s->height, Size);
+    EXPECT_TRUE(s->drawingFinished);
+    EXPECT_EQ(plottedCount(b, f.sprite), f.plotted);
+  }
+  const int transparent[] = {706, 691, 653, 706, 691, 653, 572, 669, 669, 575, 667, 670};
+  for (int sprite = First; sprite <= Last; ++sprite)
+    EXPECT_EQ(Size * Size - plottedCount(b, sprite), transparent[sprite - First]) << sprite;
+  // The darkest outline colours stay opaque.
+  EXPECT_EQ(rgbOf(b.at(6001, 36, 19)), (Rgb{1, 1, 1}));
+  EXPECT_EQ(rgbOf(b.at(6001, 44, 31)), (Rgb{6, 0, 0}));
+  EXPECT_EQ(rgbOf(b.at(6002, 19, 36)), (Rgb{0, 0, 1}));
+  EXPECT_EQ(rgbOf(b.at(6007, 0, 14)), (Rgb{1, 1, 0}));
+  EXPECT_EQ(rgbOf(b.at(6007, 8, 34)), (Rgb{1, 0, 1}));
+}
+
+TEST(PlayerFrames, BuildingAgainGivesTheSamePicturesAndNoOtherSprites) {
+  testing::HeadlessGame g;
+  art::buildPlayerFrames(g.rt);
+  const std::vector<SpriteId> once = g.rt.spriteIds();
+  std::vector<Colour> first;
+  for (int s = First; s <= Last; ++s)
+    for (int y = 0; y < Size; ++y)
+      for (int x = 0; x < Size; ++x) first.push_back(g.rt.spritePixel(s, x, y));
+  art::buildPlayerFrames(g.rt);
+  EXPECT_EQ(g.rt.spriteIds(), once);
+  std::vector<SpriteId> expected;
+  for (int s = First; s <= Last; ++s) expected.push_back(s);
+  EXPECT_EQ(once, expected);
+  size_t i = 0;
+  for (int s = First; s <= Last; ++s)
+    for (int y = 0; y < Size; ++y)
+      for (int x = 0; x < Size; ++x) ASSERT_EQ(g.rt.spritePixel(s, x, y), first[i++]);
+
+  // No drawing target is left open: a further plot reaches no sprite.
+  std::vector<PlotRecord> stray;
+  g.rt.plotRecorder = &stray;
+  const Colour before = g.rt.spritePixel(Last, 0, 0);
+  g.rt.plotPixelColour(0, 0, packColour(255, 0, 0));
+  EXPECT_TRUE(stray.empty());
+  EXPECT_EQ(g.rt.spritePixel(Last, 0, 0), before);
+  g.rt.plotRecorder = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Region maps against the pictures
+
+using ClassGrid = std::array<std::string, Size>;
+
+ClassGrid mapRows(int sprite) {
+  ClassGrid grid;
+  for (const figure::RegionMap& m : figure::RegionMaps)
+    if (m.sprite == sprite)
+      for (int i = 0; i < m.rowCount; ++i) {
+        const std::string text = m.rows[i];
+        EXPECT_EQ(text.size(), 53u);
+        EXPECT_EQ(std::stoi(text.substr(0, 2)), m.firstRow + i);
+        grid[static_cast<size_t>(m.firstRow + i)] = text.substr(3);
+      }
+  return grid;
+}
+
+std::string reversed(std::string s) { return {s.rbegin(), s.rend()}; }
+
+// The class of every position of every frame: the maps, with the rows that a frame shares with
+// another, and mirrored where a frame is a mirror image.
+ClassGrid expectedClasses(int sprite) {
+  switch (sprite) {
+  case 6001: case 6007: case 6008: case 6010: case 6011: return mapRows(sprite);
+  case 6002: case 6003: {
+    ClassGrid grid = mapRows(sprite);
+    const ClassGrid standing = mapRows(6001);
+    for (int y = 0; y < 24; ++y) grid[static_cast<size_t>(y)] = standing[static_cast<size_t>(y)];
+    return grid;
+  }
+  case 6004: case 6005: case 6006: {
+    ClassGrid grid = expectedClasses(sprite - 3);
+    for (std::string& row : grid) row = reversed(row);
+    return grid;
+  }
+  case 6009: {
+    ClassGrid grid = mapRows(6009);
+    const ClassGrid step1 = mapRows(6008);
+    for (int y = 0; y <= 30; ++y) grid[static_cast<size_t>(y)] = step1[static_cast<size_t>(y)];
+    return grid;
+  }
+  default: { // 6012: no map of its own
+    ClassGrid grid = mapRows(6011);
+    for (std::string& row : grid) row = reversed(row);
+    grid[21][18] = grid[26][15] = grid[27][15] = '.';
+    return grid;
+  }
+  }
+}
+
+TEST(PlayerFrames, EveryPixelIsPlottedAndClassedAsItsRegionMapShows) {
+  const Built& b = built();
+  for (int sprite = First; sprite <= Last; ++sprite) {
+    SCOPED_TRACE(sprite);
+    const ClassGrid grid = expectedClasses(sprite);
+    int wrong = 0;
+    for (int y = 0; y < Size; ++y) {
+      ASSERT_EQ(grid[static_cast<size_t>(y)].size(), static_cast<size_t>(Size)) << "row " << y;
+      for (int x = 0; x < Size; ++x) {
+        const char want = grid[static_cast<size_t>(y)][static_cast<size_t>(x)];
+        const char got = b.plotted(sprite, x, y) ? classifyFigureColour(rgbOf(b.at(sprite, x, y))) : '.';
+        if (got != want && ++wrong <= 10) ADD_FAILURE() << "(" << x << ", " << y << ") is " << got << ", map " << want;
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
+TEST(PlayerFrames, ClassCountsPerFrame) {
+  // Pixels of outline, white, light grey, mid grey, dark grey, light blue, dark blue, yellow,
+  // light warm and dark warm.
+  const std::string order = "#WwgdbBYSs";
+  const std::map<int, std::array<int, 10>> counts = {
+      {6001, {148, 555, 172, 261, 135, 32, 83, 11, 192, 205}},
+      {6002, {148, 554, 173, 261, 135, 25, 72, 11, 203, 227}},
+      {6003, {141, 555, 172, 264, 135, 37, 108, 11, 196, 228}},
+      {6007, {140, 728, 179, 334, 142, 50, 187, 0, 52, 116}},
+      {6008, {120, 706, 169, 324, 137, 39, 193, 0, 43, 100}},
+      {6010, {187, 610, 116, 174, 136, 30, 106, 22, 244, 300}},
+      {6011, {171, 594, 114, 159, 111, 32, 135, 26, 226, 265}},
+      {6012, {168, 594, 114, 159, 111, 32, 135, 26, 226, 265}},
+  };
+  const std::map<int, int> sameAs = {{6004, 6001}, {6005, 6002}, {6006, 6003}, {6009, 6008}};
+  const Built& b = built();
+  for (int sprite = First; sprite <= Last; ++sprite) {
+    SCOPED_TRACE(sprite);
+    std::array<int, 10> got{};
+    for (int y = 0; y < Size; ++y)
+      for (int x = 0; x < Size; ++x)
+        if (b.plotted(sprite, x, y)) {
+          const auto k = order.find(classifyFigureColour(rgbOf(b.at(sprite, x, y))));
+          ASSERT_NE(k, std::string::npos);
+          ++got[k];
+        }
+    const int reference = sameAs.count(sprite) ? sameAs.at(sprite) : sprite;
+    EXPECT_EQ(got, counts.at(reference));
+  }
+}
+
+TEST(PlayerFrames, SeeThroughPixelsInsideTheFigure) {
+  const Built& b = built();
+  struct Hole {
+    int sprite, x, y;
+  };
+  const Hole holes[] = {
+      {6001, 41, 4},  {6001, 19, 36}, {6004, 8, 4},   {6004, 30, 36}, {6002, 29, 24}, {6002, 31, 26},
+      {6002, 31, 27}, {6003, 29, 24}, {6005, 20, 24}, {6005, 18, 26}, {6005, 18, 27}, {6006, 20, 24},
+      {6007, 5, 19},  {6007, 44, 19}, {6007, 10, 45}, {6007, 39, 45}, {6008, 5, 18},  {6009, 44, 18},
+      {6010, 34, 27}, {6010, 34, 28}, {6011, 15, 26}, {6011, 15, 27}, {6012, 15, 26}, {6012, 15, 27},
+      {6012, 34, 26}, {6012, 34, 27}, {6012, 18, 21},
+  };
+  for (const Hole& h : holes) EXPECT_FALSE(b.plotted(h.sprite, h.x, h.y)) << h.sprite << " " << h.x << "," << h.y;
+  // The standing frame plots the eye's outline where the steps leave it open.
+  for (auto [x, y] : {std::pair{29, 24}, {31, 26}, {31, 27}}) EXPECT_EQ(rgbOf(b.at(6001, x, y)), (Rgb{1, 1, 1}));
+  EXPECT_EQ(rgbOf(b.at(6003, 31, 26)), (Rgb{1, 1, 1}));
+}
+
+TEST(PlayerFrames, FrameEdges) {
+  const Built& b = built();
+  for (int sprite = 6007; sprite <= Last; ++sprite)
+    for (int y = 0; y < Size; ++y) EXPECT_FALSE(b.plotted(sprite, 49, y)) << sprite << " row " << y;
+  for (int sprite : {6008, 6009, 6011, 6012})
+    for (int y = 0; y < Size; ++y) EXPECT_FALSE(b.plotted(sprite, 0, y)) << sprite << " row " << y;
+  for (int sprite = First; sprite <= 6006; ++sprite) {
+    bool left = false, right = false;
+    for (int y = 0; y < Size; ++y) {
+      left |= b.plotted(sprite, 0, y);
+      right |= b.plotted(sprite, 49, y);
+    }
+    EXPECT_TRUE(left && right) << sprite;
+  }
+  for (int sprite = First; sprite <= Last; ++sprite)
+    for (int y = 0; y < Size; ++y) {
+      bool any = false;
+      for (int x = 0; x < Size; ++x) any |= b.plotted(sprite, x, y);
+      EXPECT_TRUE(any) << sprite << " row " << y;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Relations between frames
+
+// Positions (x, y) where frame a differs from frame b read with its columns from right to left in
+// rows y0..y1 (mirror) or as they stand (no mirror).
+std::vector<std::pair<int, int>> differences(int a, int b, bool mirror, int y0 = 0, int y1 = Size - 1) {
+  std::vector<std::pair<int, int>> out;
+  for (int y = y0; y <= y1; ++y)
+    for (int x = 0; x < Size; ++x)
+      if (built().at(a, x, y) != built().at(b, mirror ? Size - 1 - x : x, y)) out.emplace_back(x, y);
+  return out;
+}
+
+using Positions = std::vector<std::pair<int, int>>;
+
+TEST(PlayerFrames, LeftFacingFramesAreExactMirrorImages) {
+  for (int sprite = 6004; sprite <= 6006; ++sprite)
+    EXPECT_EQ(differences(sprite, sprite - 3, true), Positions{}) << sprite;
+}
+
+TEST(PlayerFrames, SideStepsKeepTheStandingHead) {
+  for (int step : {6002, 6003}) {
+    SCOPED_TRACE(step);
+    EXPECT_EQ(differences(step, 6001, false, 0, 23), Positions{});
+    Positions expected = {{29, 24}};
+    if (step == 6002) expected.insert(expected.end(), {{31, 26}, {31, 27}});
+    if (step == 6003) expected.push_back({18, 32});
+    EXPECT_EQ(differences(step, 6001, false, 24, 32), expected);
+  }
+  EXPECT_EQ(rgbOf(built().at(6003, 18, 32)), (Rgb{99, 50, 29}));
+  EXPECT_EQ(rgbOf(built().at(6001, 18, 32)), (Rgb{99, 51, 30}));
+  EXPECT_EQ(rgbOf(built().at(6002, 18, 32)), (Rgb{99, 51, 30}));
+}
+
+TEST(PlayerFrames, BackStepsFollowTheRowRule) {
+  EXPECT_EQ(differences(6009, 6008, false, 0, 30), Positions{});
+  EXPECT_EQ(differences(6009, 6008, true, 31, 49), Positions{});
+  // The step's head is symmetric apart from the ears and the hair beside them.
+  EXPECT_EQ(differences(6008, 6008, true, 0, 17), Positions{});
+  EXPECT_EQ(differences(6008, 6008, true, 28, 30), Positions{});
+  for (auto [x, y] : differences(6008, 6008, true, 18, 27))
+    EXPECT_TRUE(x <= 10 || x >= 39) << x << "," << y;
+}
+
+TEST(PlayerFrames, FrontStepTwoMirrorsStepOneButForThreePixels) {
+  const Positions expected = {{18, 21}, {15, 26}, {15, 27}};
+  EXPECT_EQ(differences(6012, 6011, true), expected);
+  for (auto [x, y] : expected) EXPECT_EQ(rgbOf(built().at(6011, Size - 1 - x, y)), (Rgb{1, 1, 1}));
+}
+
+TEST(PlayerFrames, SymmetricRowsOfTheBackAndFrontViews) {
+  // The standing front view is symmetric but for three pixels without a partner.
+  const Positions front = {{0, 14}, {15, 27}, {15, 28}, {34, 27}, {34, 28}, {49, 14}};
+  Positions got = differences(6010, 6010, true);
+  std::sort(got.begin(), got.end());
+  Positions want = front;
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(got, want);
+
+  for (auto [y0, y1] : {std::pair{0, 13}, {15, 19}, {28, 30}, {41, 42}})
+    EXPECT_EQ(differences(6007, 6007, true, y0, y1), Positions{}) << "rows " << y0 << ".." << y1;
+
+  // The front step's head: symmetric but for the outer rim of one iris.
+  EXPECT_EQ(differences(6011, 6011, true, 0, 31), (Positions{{15, 26}, {34, 26}, {15, 27}, {34, 27}}));
+  for (int y = 32; y <= 35; ++y)
+    for (int x = 0; x < Size; ++x) {
+      const Colour a = built().at(6011, x, y), m = built().at(6011, Size - 1 - x, y);
+      if (a == 0 || m == 0) continue;
+      const Rgb p = rgbOf(a), q = rgbOf(m);
+      EXPECT_LE(std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}), 9) << x << "," << y;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Stated colours
+
+TEST(PlayerFrames, EveryStatedColourIsAtItsPlaceAndFitsTheMap) {
+  const Built& b = built();
+  std::set<std::tuple<int, int, int>> seen;
+  for (const figure::NamedColour& n : figure::namedColours()) {
+    SCOPED_TRACE(::testing::Message() << n.sprite << " (" << n.x << ", " << n.y << ")");
+    EXPECT_TRUE(seen.insert({n.sprite, n.x, n.y}).second) << "stated twice";
+    const Rgb want{n.r, n.g, n.b};
+    EXPECT_EQ(rgbOf(b.at(n.sprite, n.x, n.y)), want);
+    const char mapped = expectedClasses(n.sprite)[static_cast<size_t>(n.y)][static_cast<size_t>(n.x)];
+    EXPECT_EQ(classifyFigureColour(want), mapped);
+  }
+}
+
+TEST(PlayerFrames, ColoursNamedInTheirOwnRightAndOnTheMirrorSide) {
+  struct Case {
+    int sprite, x, y;
+    Rgb colour;
+  };
+  const Case cases[] = {
+      // Mirrors of stated colours.
+      {6004, 34, 25, {255, 227, 138}}, {6004, 15, 27, {255, 217, 23}}, {6004, 17, 48, {8, 0, 0}},
+      {6005, 18, 36, {54, 20, 6}},     {6006, 33, 44, {20, 44, 85}},   {6009, 10, 42, {2, 0, 0}},
+      {6009, 6, 34, {2, 2, 0}},        {6012, 6, 34, {1, 0, 0}},      {6012, 18, 49, {115, 51, 23}},
+      // The front view's right eye repeats the left one.
+      {6010, 32, 31, {1, 1, 1}},       {6010, 33, 31, {1, 1, 1}},     {6010, 34, 31, {45, 32, 0}},
+      {6010, 30, 29, {156, 177, 194}}, {6010, 32, 30, {153, 166, 181}}, {6010, 35, 26, {1, 1, 1}},
+      // Pure white eye whites and glints.
+      {6001, 32, 27, {255, 255, 255}}, {6010, 17, 29, {255, 255, 255}}, {6011, 34, 21, {183, 255, 255}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(rgbOf(built().at(c.sprite, c.x, c.y)), c.colour) << c.sprite << " (" << c.x << ", " << c.y << ")";
+}
+
+TEST(PlayerFrames, TheHairIsMostlyPureWhite) {
+  const Built& b = built();
+  for (int sprite = First; sprite <= Last; ++sprite) {
+    int white = 0, pure = 0;
+    for (int y = 0; y < Size; ++y)
+      for (int x = 0; x < Size; ++x)
+        if (b.plotted(sprite, x, y) && classifyFigureColour(rgbOf(b.at(sprite, x, y))) == 'W') {
+          ++white;
+          pure += b.at(sprite, x, y) == packColour(255, 255, 255);
+        }
+    EXPECT_GT(pure * 10, white * 8) << sprite;
+  }
+}
+
+} // namespace
+} // namespace zel

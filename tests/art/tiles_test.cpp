@@ -1,0 +1,847 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "art/builders.h"
+#include "art/tiles/tile_pictures.h"
+#include "test_support.h"
+#include "art/sprites.h"
+
+namespace zel {
+namespace {
+
+using tiles::greenRamp;
+using tiles::lumaGrey;
+
+struct Point {
+  int x, y;
+};
+struct Rgb {
+  int r, g, b;
+};
+
+// The tiles as the runtime holds them after the builder has run.
+class BuiltTiles : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    game_ = new testing::HeadlessGame(1);
+    art::buildTiles(game_->rt);
+  }
+  static void TearDownTestSuite() {
+    delete game_;
+    game_ = nullptr;
+  }
+  static const Runtime& rt() { return game_->rt; }
+  static bool opaque(SpriteId id, int x, int y) { return rt().spritePixel(id, x, y) != 0; }
+  static Rgb rgb(SpriteId id, int x, int y) {
+    const Colour c = rt().spritePixel(id, x, y);
+    return {colourRed(c), colourGreen(c), colourBlue(c)};
+  }
+  static int grey(SpriteId id, int x, int y) { return colourRed(rt().spritePixel(id, x, y)); }
+  static int countOpaque(SpriteId id) {
+    int n = 0;
+    for (int y = 0; y < 50; ++y)
+      for (int x = 0; x < 50; ++x) n += opaque(id, x, y);
+    return n;
+  }
+
+private:
+  static testing::HeadlessGame* game_;
+};
+testing::HeadlessGame* BuiltTiles::game_ = nullptr;
+
+// Transparent pixels given row by row as column runs.
+struct CutRun {
+  int y, first, last;
+};
+std::set<std::pair<int, int>> cutSet(const std::vector<CutRun>& runs) {
+  std::set<std::pair<int, int>> cut;
+  for (const CutRun& r : runs)
+    for (int x = r.first; x <= r.last; ++x) cut.insert({x, r.y});
+  return cut;
+}
+
+void expectTransparentExactly(const Runtime& rt, SpriteId id, const std::set<std::pair<int, int>>& cut) {
+  for (int y = 0; y < 50; ++y)
+    for (int x = 0; x < 50; ++x)
+      EXPECT_EQ(rt.spritePixel(id, x, y) == 0, cut.count({x, y}) == 1) << "sprite " << id << " at " << x << "," << y;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The builder's drawing protocol.
+
+TEST(TileBuilder, DrawsTheFourTilesRowByRowOncePerPixelWithoutBlack) {
+  testing::HeadlessGame g(3);
+  std::vector<PlotRecord> plots;
+  g.rt.plotRecorder = &plots;
+  art::buildTiles(g.rt);
+  g.rt.plotRecorder = nullptr;
+
+  ASSERT_EQ(plots.size(), 9902u);
+  const std::vector<std::pair<SpriteId, size_t>> expected = {{1, 2470}, {3, 2466}, {4, 2500}, {25, 2466}};
+  size_t at = 0;
+  for (const auto& [id, count] : expected) {
+    int previous = -1;
+    for (size_t i = 0; i < count; ++i, ++at) {
+      const PlotRecord& p = plots[at];
+      ASSERT_EQ(p.sprite, id) << "plot " << at;
+      ASSERT_TRUE(p.x >= 0 && p.x < 50 && p.y >= 0 && p.y < 50);
+      const int place = p.y * 50 + p.x;
+      EXPECT_GT(place, previous) << "sprite " << id << " plots out of row order at " << p.x << "," << p.y;
+      previous = place;
+      EXPECT_NE(p.colour, 0u) << "black plotted in sprite " << id;
+      EXPECT_EQ(g.rt.spritePixel(id, p.x, p.y), p.colour);
+    }
+    const Sprite* s = g.rt.sprite(id);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->width, 50);
+    EXPECT_EQ(s->height, 50);
+    EXPECT_TRUE(s->drawingFinished);
+  }
+  EXPECT_FALSE(g.rt.spriteExists(sprite::CrateOnTargetTile - 1));
+}
+
+TEST(TileBuilder, BuildsTheSameTilesEveryTime) {
+  testing::HeadlessGame a(1), b(99);
+  art::buildTiles(a.rt);
+  art::buildTiles(b.rt);
+  for (SpriteId id : {1, 3, 4, 25}) EXPECT_EQ(a.rt.sprite(id)->pixels, b.rt.sprite(id)->pixels) << id;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Wall tile.
+
+constexpr SpriteId Wall = 1;
+
+bool wallFace(int x, int y) { return x >= 6 && x <= 44 && y >= 6 && y <= 44; }
+bool wallFramePixel(int x, int y) {
+  const std::set<std::pair<int, int>> frame = {{43, 7},  {43, 10}, {43, 12}, {43, 15}, {43, 16}, {7, 43},
+                                               {10, 43}, {12, 43}, {15, 43}, {16, 43}, {6, 6},   {42, 6},
+                                               {6, 42},  {44, 43}, {43, 44}};
+  return frame.count({x, y}) == 1;
+}
+const std::vector<Point> WallDarkCorner = {{36, 49}, {38, 49}, {39, 49}, {40, 49}, {41, 49}, {43, 49}, {49, 36},
+                                           {49, 38}, {49, 40}, {49, 41}, {49, 43}, {43, 46}, {43, 47}, {44, 45},
+                                           {44, 48}, {45, 44}, {45, 46}, {45, 47}, {46, 43}, {47, 43}, {48, 44}};
+const std::vector<Point> WallCornerEdges = {{3, 0}, {2, 1},  {1, 2},  {0, 3},  {46, 0},
+                                            {47, 1}, {48, 2}, {0, 46}, {1, 47}, {2, 48}};
+const std::vector<int> TopRibs = {4, 6, 8, 9, 10, 11, 13, 15, 16, 18, 20, 23, 25, 30, 32, 37, 42};
+const std::vector<int> LeftRibs = {4, 6, 8, 9, 11, 13, 15, 16, 18, 20, 21, 23, 25, 30, 32, 34, 35, 37, 39, 42};
+const std::vector<int> TopDots = {7, 10, 12, 14, 17, 19, 24, 26, 29, 31, 33, 36, 38, 43};
+const std::vector<int> LeftDots = {7, 9, 10, 12, 14, 17, 19, 24, 26, 29, 31, 33, 34, 36, 38, 43};
+
+bool listed(const std::vector<int>& list, int v) { return std::find(list.begin(), list.end(), v) != list.end(); }
+bool listed(const std::vector<Point>& list, int x, int y) {
+  return std::any_of(list.begin(), list.end(), [&](Point p) { return p.x == x && p.y == y; });
+}
+
+TEST_F(BuiltTiles, WallSilhouetteCutsThirtyCornerPixels) {
+  const auto cut = cutSet({{0, 0, 2}, {0, 47, 49}, {1, 0, 1}, {1, 48, 49}, {2, 0, 0}, {2, 49, 49}, {3, 49, 49},
+                           {46, 49, 49}, {47, 0, 0}, {47, 48, 49}, {48, 0, 1}, {48, 47, 49}, {49, 0, 3}, {49, 46, 49}});
+  ASSERT_EQ(cut.size(), 30u);
+  expectTransparentExactly(rt(), Wall, cut);
+}
+
+TEST_F(BuiltTiles, WallIsMustardWithExactToneCounts) {
+  std::map<int, int> tones;
+  for (int y = 0; y < 50; ++y)
+    for (int x = 0; x < 50; ++x) {
+      if (!opaque(Wall, x, y)) continue;
+      const Rgb c = rgb(Wall, x, y);
+      EXPECT_EQ(c.r, c.g) << x << "," << y;
+      EXPECT_EQ(c.b, 0) << x << "," << y;
+      ++tones[c.r];
+    }
+  EXPECT_EQ(tones.size(), 155u);
+  EXPECT_EQ(tones.begin()->first, 46);
+  EXPECT_EQ(tones.rbegin()->first, 223);
+
+  struct Band {
+    int first, last, pixels;
+  };
+  for (const Band& b : std::vector<Band>{{46, 79, 55}, {80, 109, 405}, {110, 149, 1605}, {150, 179, 215}, {180, 223, 190}}) {
+    int n = 0;
+    for (int v = b.first; v <= b.last; ++v) n += tones.count(v) ? tones[v] : 0;
+    EXPECT_EQ(n, b.pixels) << "tones " << b.first << " to " << b.last;
+  }
+
+  const std::map<int, int> palette = {
+      {91, 26},  {92, 40},  {93, 31},  {117, 27}, {121, 26}, {122, 33}, {123, 36}, {124, 53}, {125, 41}, {126, 51},
+      {128, 64}, {129, 83}, {130, 68}, {131, 75}, {132, 90}, {133, 98}, {134, 71}, {135, 72}, {136, 94}, {137, 66},
+      {138, 64}, {139, 39}, {140, 66}, {142, 39}, {143, 54}, {144, 30}, {145, 31}, {146, 38}, {148, 25}};
+  for (const auto& [v, n] : tones) {
+    if (palette.count(v)) EXPECT_EQ(n, palette.at(v)) << "tone " << v;
+    else EXPECT_LT(n, 25) << "tone " << v << " covers one percent though it is off the palette";
+  }
+  for (const auto& [v, n] : palette) EXPECT_TRUE(tones.count(v)) << "palette tone " << v << " missing";
+}
+
+TEST_F(BuiltTiles, WallNamedPixelsAndDarkPlaces) {
+  struct Named {
+    int x, y, v;
+  };
+  for (const Named& n : std::vector<Named>{{6, 6, 202}, {42, 6, 180}, {6, 42, 192}, {44, 43, 53}, {43, 44, 54}})
+    EXPECT_EQ(grey(Wall, n.x, n.y), n.v) << n.x << "," << n.y;
+
+  struct Range {
+    const char* what;
+    std::vector<Point> pixels;
+    int low, high;
+  };
+  std::vector<Point> spot, farDots, lineFiveDots;
+  for (int y = 31; y <= 34; ++y)
+    for (int x = 47; x <= 49; ++x) spot.push_back({x, y});
+  for (int d : {7, 10, 12, 15, 16}) farDots.push_back({43, d}), farDots.push_back({d, 43});
+  for (int x : TopDots) lineFiveDots.push_back({x, 5});
+  for (int y : LeftDots) lineFiveDots.push_back({5, y});
+  const std::vector<Range> ranges = {
+      {"dark corner", WallDarkCorner, 46, 76},     {"dark spot", spot, 57, 76},
+      {"corner edges", WallCornerEdges, 60, 80},   {"far frame dots", farDots, 172, 218},
+      {"line 5 dots", lineFiveDots, 176, 223},
+  };
+  for (const Range& r : ranges)
+    for (Point p : r.pixels) {
+      EXPECT_GE(grey(Wall, p.x, p.y), r.low) << r.what << " " << p.x << "," << p.y;
+      EXPECT_LE(grey(Wall, p.x, p.y), r.high) << r.what << " " << p.x << "," << p.y;
+    }
+
+  // Everything on the face but the dotted frame stays between 100 and 163.
+  for (int y = 6; y <= 44; ++y)
+    for (int x = 6; x <= 44; ++x)
+      if (!wallFramePixel(x, y)) {
+        EXPECT_GE(grey(Wall, x, y), 100) << x << "," << y;
+        EXPECT_LE(grey(Wall, x, y), 163) << x << "," << y;
+      }
+  // The frame's far sides fade into the face: no bright dots beyond row and column 16.
+  for (int d = 17; d <= 42; ++d) {
+    EXPECT_LE(grey(Wall, 43, d), 163) << d;
+    EXPECT_LE(grey(Wall, d, 43), 163) << d;
+  }
+}
+
+// The light bevel's pixels of one line, split into the pixels on ribs (or dots) and between.
+struct LineTones {
+  std::vector<int> on, between;
+};
+LineTones lightLine(const Runtime& rt, int d) {
+  LineTones t;
+  for (int y = 0; y < 50; ++y)
+    for (int x = 0; x < 50; ++x) {
+      if (rt.spritePixel(Wall, x, y) == 0 || wallFace(x, y) || x + y > 50 || std::min(x, y) != d) continue;
+      if (listed(WallCornerEdges, x, y)) continue;
+      const bool top = y <= x;
+      const int along = top ? x : y;
+      bool on = false;
+      if (d >= 1 && d <= 4) on = listed(top ? TopRibs : LeftRibs, along);
+      if (d == 5) on = listed(top ? TopDots : LeftDots, along);
+      (on ? t.on : t.between).push_back(colourRed(rt.spritePixel(Wall, x, y)));
+    }
+  return t;
+}
+double mean(const std::vector<int>& v) {
+  double s = 0;
+  for (int x : v) s += x;
+  return v.empty() ? 0 : s / static_cast<double>(v.size());
+}
+
+TEST_F(BuiltTiles, WallBevelsKeepTheirLinesTones) {
+  struct LineCase {
+    int line;
+    double on, between, tolerance;
+  };
+  // Light bevel: ribbed lines 1 to 4, dotted line 5, the smooth edge line 0.
+  for (const LineCase& c : std::vector<LineCase>{{0, 0, 132, 6}, {1, 182, 133, 13}, {2, 204, 173, 7},
+                                                  {3, 201, 167, 7}, {4, 175, 145, 8}, {5, 201, 139, 7}}) {
+    const LineTones t = lightLine(rt(), c.line);
+    if (c.line > 0) {
+      EXPECT_NEAR(mean(t.on), c.on, c.tolerance) << "light line " << c.line << " ribs";
+      EXPECT_GT(mean(t.on), mean(t.between) + 20) << "light line " << c.line;
+    }
+    EXPECT_NEAR(mean(t.between), c.between, c.tolerance) << "light line " << c.line;
+  }
+  const LineTones edge = lightLine(rt(), 0);
+  EXPECT_GE(*std::min_element(edge.between.begin(), edge.between.end()), 110);
+  EXPECT_LE(*std::max_element(edge.between.begin(), edge.between.end()), 160);
+
+  // Dark bevel: flat lines near their means, nine tenths of it between 74 and 103.
+  const std::array<double, 5> darkMeans = {88, 91, 91, 86, 93};
+  std::array<double, 5> sum{};
+  std::array<int, 5> count{};
+  int inRange = 0, all = 0;
+  for (int y = 0; y < 50; ++y)
+    for (int x = 0; x < 50; ++x) {
+      if (!opaque(Wall, x, y) || wallFace(x, y) || x + y < 51) continue;
+      const size_t d = static_cast<size_t>(std::min(49 - x, 49 - y));
+      sum[d] += grey(Wall, x, y);
+      ++count[d];
+      ++all;
+      inRange += grey(Wall, x, y) >= 74 && grey(Wall, x, y) <= 103;
+    }
+  EXPECT_EQ(all, 421);
+  for (size_t d = 0; d < 5; ++d) EXPECT_NEAR(sum[d] / count[d], darkMeans[d], 3.0) << "dark line " << d;
+  EXPECT_GE(inRange, 0.87 * all);
+
+  // The three corner cuts' edges average about 68.
+  double edges = 0;
+  for (Point p : WallCornerEdges) edges += grey(Wall, p.x, p.y);
+  EXPECT_NEAR(edges / WallCornerEdges.size(), 68, 4);
+
+  // The left band nearly mirrors the top band across the diagonal.
+  double diff = 0;
+  int pairs = 0;
+  for (int d = 1; d <= 5; ++d)
+    for (int a = d + 1; a <= 44; ++a) diff += std::abs(grey(Wall, a, d) - grey(Wall, d, a)), ++pairs;
+  EXPECT_LT(diff / pairs, 20);
+}
+
+TEST_F(BuiltTiles, WallFaceReadsAsRoughStoneLitFromTheUpperLeft) {
+  std::vector<int> face;
+  double neighbourDiff = 0;
+  int neighbours = 0;
+  for (int y = 6; y <= 44; ++y)
+    for (int x = 6; x <= 44; ++x) {
+      face.push_back(grey(Wall, x, y));
+      if (x < 44) neighbourDiff += std::abs(grey(Wall, x, y) - grey(Wall, x + 1, y)), ++neighbours;
+      if (y < 44) neighbourDiff += std::abs(grey(Wall, x, y) - grey(Wall, x, y + 1)), ++neighbours;
+    }
+  EXPECT_NEAR(mean(face), 133, 2);
+  const auto within = std::count_if(face.begin(), face.end(), [](int v) { return v >= 116 && v <= 150; });
+  EXPECT_GE(within, 0.87 * face.size());
+  EXPECT_NEAR(neighbourDiff / neighbours, 6, 1.5);
+
+  // Nine 13 by 13 blocks: all near the mean, the left third the lightest.
+  for (int by = 0; by < 3; ++by)
+    for (int bx = 0; bx < 3; ++bx) {
+      double s = 0;
+      for (int y = 6 + 13 * by; y < 19 + 13 * by; ++y)
+        for (int x = 6 + 13 * bx; x < 19 + 13 * bx; ++x) s += grey(Wall, x, y);
+      const double m = s / 169;
+      EXPECT_GE(m, bx == 0 ? 133.5 : 127.0) << "block " << bx << "," << by;
+      EXPECT_LE(m, bx == 0 ? 138.5 : 136.0) << "block " << bx << "," << by;
+    }
+
+  // Light-dark boundaries run level or falling to the right: across the face, brightness changes
+  // point down-left or up-right far more than down-right, so the gradients' x-y products sum negative.
+  double xy = 0, xx = 0, yy = 0;
+  for (int y = 7; y <= 43; ++y)
+    for (int x = 7; x <= 43; ++x) {
+      auto v = [&](int px, int py) { return static_cast<double>(grey(Wall, px, py)); };
+      const double gx = v(x + 1, y - 1) + 2 * v(x + 1, y) + v(x + 1, y + 1) - v(x - 1, y - 1) - 2 * v(x - 1, y) - v(x - 1, y + 1);
+      const double gy = v(x - 1, y + 1) + 2 * v(x, y + 1) + v(x + 1, y + 1) - v(x - 1, y - 1) - 2 * v(x, y - 1) - v(x + 1, y - 1);
+      xy += gx * gy, xx += gx * gx, yy += gy * gy;
+    }
+  EXPECT_LT(xy / std::sqrt(xx * yy), -0.1);
+
+  // The five creases are dark, the named patches light.
+  struct Box {
+    int x0, y0, x1, y1;
+  };
+  for (const Box& crease : std::vector<Box>{{17, 31, 27, 38}, {39, 33, 44, 38}, {15, 13, 26, 14}, {41, 12, 44, 21}, {29, 14, 34, 19}}) {
+    int darkest = 255;
+    for (int y = crease.y0; y <= crease.y1; ++y)
+      for (int x = crease.x0; x <= crease.x1; ++x)
+        if (!wallFramePixel(x, y)) darkest = std::min(darkest, grey(Wall, x, y));
+    EXPECT_LE(darkest, 118) << "crease at " << crease.x0 << "," << crease.y0;
+  }
+  for (const Box& patch : std::vector<Box>{{7, 34, 16, 42}, {6, 15, 10, 22}, {9, 25, 14, 31}}) {
+    int lightest = 0;
+    for (int y = patch.y0; y <= patch.y1; ++y)
+      for (int x = patch.x0; x <= patch.x1; ++x)
+        if (!wallFramePixel(x, y)) lightest = std::max(lightest, grey(Wall, x, y));
+    EXPECT_GE(lightest, 145) << "patch at " << patch.x0 << "," << patch.y0;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Crate tile.
+
+constexpr SpriteId Crate = 3;
+
+bool braceByRule(int x, int y) { return std::abs(x - y) <= 5 || std::abs(x + y - 49) <= 5; }
+
+const std::set<std::pair<int, int>>& crateCut() {
+  static const auto cut = cutSet({{0, 0, 3}, {1, 0, 2}, {2, 0, 1}, {3, 0, 0}, {49, 0, 3}, {48, 0, 2}, {47, 0, 1},
+                                  {46, 0, 0}, {0, 46, 49}, {1, 48, 49}, {2, 49, 49}, {49, 46, 49}, {48, 48, 49},
+                                  {47, 49, 49}});
+  return cut;
+}
+
+TEST_F(BuiltTiles, CrateSilhouetteAndMirror) {
+  ASSERT_EQ(crateCut().size(), 34u);
+  expectTransparentExactly(rt(), Crate, crateCut());
+  EXPECT_EQ(countOpaque(Crate), 2466);
+  // The lower half mirrors the upper half, but for a few pixels of the outer right column.
+  for (int y = 0; y < 50; ++y)
+    for (int x = 0; x < 49; ++x) EXPECT_EQ(rt().spritePixel(Crate, x, y), rt().spritePixel(Crate, x, 49 - y)) << x << "," << y;
+  int differing = 0;
+  for (int y = 0; y < 25; ++y) {
+    const Rgb a = rgb(Crate, 49, y), b = rgb(Crate, 49, 49 - y);
+    if (a.r == b.r && a.g == b.g && a.b == b.b) continue;
+    ++differing;
+    const int channels = (a.r != b.r) + (a.g != b.g) + (a.b != b.b);
+    EXPECT_EQ(channels, 1) << "row " << y;
+    EXPECT_LE(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 16) << "row " << y;
+  }
+  EXPECT_EQ(differing, 10);
+}
+
+TEST_F(BuiltTiles, CrateBraceRuleMarksExactlyThePalePixels) {
+  for (int y = 7; y <= 42; ++y)
+    for (int x = 6; x <= 43; ++x) EXPECT_EQ(rgb(Crate, x, y).b >= 110, braceByRule(x, y)) << x << "," << y;
+  // Row 25 and column 25 cross the brace at its centre: fields either side, edges at 19 and 30.
+  for (int i = 7; i <= 42; ++i) {
+    EXPECT_EQ(rgb(Crate, i, 25).b >= 110, i >= 19 && i <= 30) << "row 25 at " << i;
+    EXPECT_EQ(rgb(Crate, 25, i).b >= 110, i >= 19 && i <= 30) << "column 25 at " << i;
+  }
+}
+
+TEST_F(BuiltTiles, CrateNamedColours) {
+  struct Named {
+    int x, y;
+    Rgb c;
+  };
+  const std::vector<Named> named = {
+      // cut rims
+      {4, 0, {89, 52, 23}}, {3, 1, {163, 73, 19}}, {2, 2, {166, 70, 18}}, {1, 3, {166, 75, 20}}, {0, 4, {76, 43, 20}},
+      {45, 0, {113, 58, 24}}, {46, 1, {138, 40, 2}}, {47, 1, {123, 66, 27}}, {48, 2, {137, 74, 32}}, {49, 3, {63, 29, 2}},
+      // rivets, top and (mirrored) bottom
+      {3, 3, {168, 210, 232}}, {4, 3, {141, 132, 131}}, {3, 4, {117, 107, 105}}, {4, 4, {122, 77, 60}},
+      {47, 3, {163, 204, 220}}, {46, 3, {153, 160, 164}}, {47, 4, {118, 102, 98}}, {46, 4, {123, 93, 79}},
+      {3, 46, {168, 210, 232}}, {4, 45, {122, 77, 60}}, {46, 46, {153, 160, 164}},
+      // rivet halos
+      {3, 2, {163, 100, 71}}, {4, 2, {168, 97, 57}}, {2, 3, {151, 82, 50}}, {2, 4, {157, 83, 39}}, {46, 2, {187, 125, 81}},
+      {48, 4, {172, 84, 31}},
+      // end-board ends
+      {5, 0, {129, 64, 24}}, {44, 0, {132, 56, 19}}, {5, 1, {190, 109, 55}}, {6, 1, {169, 92, 43}}, {44, 1, {190, 110, 56}},
+      {43, 1, {154, 75, 32}}, {45, 1, {175, 90, 42}}, {5, 2, {99, 11, 0}}, {44, 2, {93, 10, 0}}, {44, 47, {93, 10, 0}},
+      {12, 5, {146, 62, 11}}, {37, 5, {148, 65, 13}},
+      // where the side boards meet the end boards
+      {0, 6, {122, 40, 5}}, {1, 6, {148, 61, 20}}, {2, 6, {132, 45, 1}}, {3, 6, {146, 57, 4}}, {4, 6, {166, 75, 14}},
+      {45, 6, {177, 103, 54}}, {46, 6, {150, 58, 1}}, {47, 6, {141, 55, 6}}, {48, 6, {128, 41, 0}}, {49, 6, {152, 70, 26}},
+      {0, 7, {123, 42, 7}}, {49, 7, {140, 57, 16}}, {0, 42, {123, 42, 7}},
+      // lip highlight, field anchors, shadow apex and the darkest side-field shadow
+      {26, 6, {228, 170, 102}}, {25, 6, {227, 168, 100}}, {13, 6, {208, 147, 76}}, {36, 6, {214, 150, 78}},
+      {25, 43, {227, 168, 100}}, {6, 6, {202, 197, 190}},
+      {24, 7, {208, 145, 83}}, {25, 7, {211, 148, 85}}, {24, 18, {196, 127, 62}}, {25, 18, {196, 129, 61}},
+      {11, 17, {186, 115, 41}}, {6, 24, {178, 119, 61}}, {43, 24, {179, 118, 60}},
+  };
+  for (const Named& n : named) {
+    const Rgb c = rgb(Crate, n.x, n.y);
+    EXPECT_TRUE(c.r == n.c.r && c.g == n.c.g && c.b == n.c.b)
+        << n.x << "," << n.y << " is " << c.r << "," << c.g << "," << c.b << " not " << n.c.r << "," << n.c.g << "," << n.c.b;
+  }
+  // The darkest pixel of the tile is the top-right cut's end, by the sum of its channels.
+  int darkest = 1000;
+  for (int y = 0; y < 50; ++y)
+    for (int x = 0; x < 50; ++x)
+      if (opaque(Crate, x, y)) darkest = std::min(darkest, rgb(Crate, x, y).r + rgb(Crate, x, y).g + rgb(Crate, x, y).b);
+  EXPECT_EQ(darkest, 63 + 29 + 2);
+}
+
+TEST_F(BuiltTiles, CrateBoardsAreFlatStripes) {
+  // End boards: rows 0 to 4 within two levels per channel over x 8 to 41, at the stated stripes.
+  const std::array<Rgb, 5> stripes = {{{155, 77, 32}, {135, 57, 19}, {106, 22, 0}, {121, 38, 2}, {120, 33, 0}}};
+  for (int row = 0; row < 5; ++row)
+    for (int x = 8; x <= 41; ++x) {
+      const Rgb c = rgb(Crate, x, row);
+      EXPECT_LE(std::abs(c.r - stripes[row].r), 2) << x << "," << row;
+      EXPECT_LE(std::abs(c.g - stripes[row].g), 2) << x << "," << row;
+      EXPECT_LE(std::abs(c.b - stripes[row].b), 2) << x << "," << row;
+    }
+  // Side boards: each column within four levels over rows 11 to 38, darker outwards, and the
+  // right board lighter than the left.
+  const std::array<Rgb, 5> left = {{{110, 29, 0}, {122, 39, 2}, {132, 46, 4}, {139, 51, 4}, {156, 68, 15}}};
+  const std::array<Rgb, 5> right = {{{122, 38, 2}, {133, 47, 5}, {138, 52, 6}, {144, 55, 5}, {168, 86, 31}}};
+  for (int i = 0; i < 5; ++i)
+    for (int y = 11; y <= 38; ++y) {
+      const Rgb l = rgb(Crate, i, y), r = rgb(Crate, 49 - i, y);
+      EXPECT_LE(std::abs(l.r - left[i].r) + std::abs(l.g - left[i].g), 8) << "left column " << i << " row " << y;
+      EXPECT_LE(std::abs(r.r - right[i].r) + std::abs(r.g - right[i].g), 8) << "right column " << 49 - i << " row " << y;
+      if (i < 4) {
+        EXPECT_LT(rgb(Crate, i, y).r, rgb(Crate, i + 1, y).r);
+      }
+      EXPECT_GT(r.r + r.g + r.b, l.r + l.g + l.b);
+    }
+}
+
+TEST_F(BuiltTiles, CrateColoursStayOffTheGreenRampSeam) {
+  std::set<Colour> colours;
+  int lowest = 255, highest = 0;
+  for (int y = 0; y < 50; ++y)
+    for (int x = 0; x < 50; ++x) {
+      if (!opaque(Crate, x, y)) continue;
+      const int g = lumaGrey(rt().spritePixel(Crate, x, y));
+      EXPECT_FALSE(g >= 116 && g <= 118) << x << "," << y << " grey " << g;
+      lowest = std::min(lowest, g);
+      highest = std::max(highest, g);
+      colours.insert(rt().spritePixel(Crate, x, y));
+    }
+  EXPECT_EQ(lowest, 33);
+  EXPECT_EQ(highest, 199);
+}
+
+TEST_F(BuiltTiles, CrateStatistics) {
+  std::map<Colour, int> counts;
+  for (int y = 0; y < 50; ++y)
+    for (int x = 0; x < 50; ++x)
+      if (opaque(Crate, x, y)) ++counts[rt().spritePixel(Crate, x, y)];
+  // The commonest colours: the brace body and the end-board stripes, roughly as often as stated.
+  struct Common {
+    Rgb c;
+    int pixels, tolerance;
+  };
+  for (const Common& c : std::vector<Common>{{{189, 163, 146}, 114, 30}, {{121, 38, 2}, 76, 4}, {{106, 22, 0}, 68, 0},
+                                             {{135, 57, 19}, 66, 0}, {{120, 33, 0}, 40, 0}, {{155, 77, 32}, 26, 0},
+                                             {{121, 32, 0}, 26, 0}}) {
+    const Colour packed = packColour(c.c.r, c.c.g, c.c.b);
+    EXPECT_NEAR(counts.count(packed) ? counts[packed] : 0, c.pixels, c.tolerance) << c.c.r << "," << c.c.g << "," << c.c.b;
+  }
+  // Many distinct colours, most of them in gradients.
+  EXPECT_GE(counts.size(), 300u);
+
+  // The top and bottom fields are about 20 levels lighter than the left and right fields.
+  double endFields = 0, sideFields = 0;
+  int ends = 0, sides = 0;
+  for (int y = 7; y <= 42; ++y)
+    for (int x = 6; x <= 43; ++x) {
+      if (braceByRule(x, y)) continue;
+      const Rgb c = rgb(Crate, x, y);
+      const bool endField = (y < x && y < 49 - x) || (y > x && y > 49 - x);
+      (endField ? endFields : sideFields) += c.r;
+      ++(endField ? ends : sides);
+    }
+  EXPECT_EQ(ends + sides, 676);
+  EXPECT_NEAR(endFields / ends - sideFields / sides, 20, 6);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Crate-on-target tile.
+
+constexpr SpriteId CrateOnTarget = 25;
+
+TEST(GreenRamp, MapsCrateColoursByTheirGrey) {
+  struct Case {
+    Rgb in;
+    Rgb out;
+  };
+  const std::vector<Case> cases = {
+      {{189, 163, 146}, {0, 177, 28}}, {{189, 162, 145}, {0, 177, 28}}, {{93, 10, 0}, {0, 36, 0}},
+      {{106, 22, 0}, {0, 48, 0}},      {{168, 210, 232}, {0, 208, 45}}, {{163, 204, 220}, {0, 202, 42}},
+      {{121, 38, 2}, {0, 63, 0}},      {{135, 57, 19}, {0, 82, 0}},     {{155, 77, 32}, {0, 103, 0}},
+      {{186, 124, 65}, {0, 144, 9}},   {{206, 143, 81}, {0, 163, 20}},  {{190, 109, 55}, {0, 136, 5}},
+      // grey 115, 119 and 125, either side of the seam
+      {{115, 115, 115}, {0, 125, 0}},  {{119, 119, 119}, {0, 128, 0}},  {{125, 125, 125}, {0, 134, 3}},
+  };
+  for (const Case& c : cases) {
+    const Colour g = greenRamp(packColour(c.in.r, c.in.g, c.in.b));
+    EXPECT_EQ(g, packColour(c.out.r, c.out.g, c.out.b))
+        << c.in.r << "," << c.in.g << "," << c.in.b << " gives " << colourRed(g) << "," << colourGreen(g) << "," << colourBlue(g);
+  }
+  EXPECT_EQ(lumaGrey(packColour(189, 163, 146)), 168);
+  // Neither green nor blue falls as the grey rises over the crate's levels.
+  for (int grey = 34; grey <= 199; ++grey) {
+    if (grey >= 116 && grey <= 119) continue;
+    const Colour lower = greenRamp(packColour(grey - 1, grey - 1, grey - 1)), upper = greenRamp(packColour(grey, grey, grey));
+    EXPECT_GE(colourGreen(upper), colourGreen(lower)) << grey;
+    EXPECT_GE(colourBlue(upper), colourBlue(lower)) << grey;
+  }
+}
+
+TEST_F(BuiltTiles, CrateOnTargetIsTheCrateInGreens) {
+  expectTransparentExactly(rt(), CrateOnTarget, crateCut());
+  int lowest = 255, highest = 0, blueMost = 0;
+  std::set<Colour> colours;
+  for (int y = 0; y < 50; ++y)
+    for (int x = 0; x < 50; ++x) {
+      if (!opaque(Crate, x, y)) continue;
+      const Colour c = rt().spritePixel(CrateOnTarget, x, y);
+      EXPECT_EQ(c, greenRamp(rt().spritePixel(Crate, x, y))) << x << "," << y;
+      EXPECT_EQ(colourRed(c), 0);
+      EXPECT_EQ(colourBlue(c) == 0, colourGreen(c) <= 128) << x << "," << y;
+      lowest = std::min(lowest, colourGreen(c));
+      highest = std::max(highest, colourGreen(c));
+      blueMost = std::max(blueMost, colourBlue(c));
+      colours.insert(c);
+    }
+  EXPECT_EQ(lowest, 36);
+  EXPECT_EQ(highest, 208);
+  EXPECT_EQ(blueMost, 45);
+  // Telling pixels.
+  struct Named {
+    int x, y;
+    Rgb c;
+  };
+  for (const Named& n : std::vector<Named>{{44, 2, {0, 36, 0}},  {44, 47, {0, 36, 0}},  {3, 3, {0, 208, 45}},
+                                           {3, 46, {0, 208, 45}}, {47, 3, {0, 202, 42}}, {47, 46, {0, 202, 42}},
+                                           {4, 3, {0, 143, 9}},  {46, 3, {0, 167, 22}},  {46, 2, {0, 147, 11}},
+                                           {46, 47, {0, 147, 11}}, {5, 1, {0, 136, 5}},  {44, 48, {0, 136, 5}}}) {
+    const Rgb c = rgb(CrateOnTarget, n.x, n.y);
+    EXPECT_TRUE(c.r == n.c.r && c.g == n.c.g && c.b == n.c.b) << n.x << "," << n.y << " is " << c.g << "," << c.b;
+  }
+}
+
+TEST_F(BuiltTiles, CrateOnTargetRegionsReadAsStated) {
+  // Region by region, the greens and blues that each part of the crate turns into.
+  struct Region {
+    const char* name;
+    bool (*in)(int, int);
+    int greenLow, greenHigh, blueLow, blueHigh;
+  };
+  auto lipRing = [](int x, int y) { return (y == 6 || y == 43) ? x >= 5 && x <= 44 : (x == 5 || x == 44) && y >= 7 && y <= 42; };
+  static bool (*lip)(int, int) = +lipRing;
+  const std::vector<Region> regions = {
+      {"side boards", [](int x, int y) { return (x <= 4 || x >= 45) && y >= 6 && y <= 43; }, 52, 128, 0, 0},
+      // End boards and corner blocks are dark green without blue, but for their few highlights.
+      {"end boards",
+       [](int x, int y) {
+         const bool glint = (x == 5 || x == 44) && (y == 1 || y == 48);
+         return x >= 5 && x <= 44 && (y <= 5 || y >= 44) && !glint;
+       },
+       36, 119, 0, 0},
+      {"corner blocks",
+       [](int x, int y) {
+         const bool rivetLight = (y == 3 || y == 46) && (x == 3 || x == 4 || x == 46 || x == 47);
+         const bool halo = x == 46 && (y == 2 || y == 47);
+         return (x <= 4 || x >= 45) && (y <= 5 || y >= 44) && !rivetLight && !halo;
+       },
+       39, 125, 0, 0},
+      {"lip", lip, 134, 206, 3, 44},
+      {"brace", [](int x, int y) { return x >= 6 && x <= 43 && y >= 7 && y <= 42 && braceByRule(x, y); }, 165, 187, 21, 34},
+      {"top and bottom fields",
+       [](int x, int y) {
+         return x >= 6 && x <= 43 && y >= 7 && y <= 42 && !braceByRule(x, y) && ((y < x && y < 49 - x) || (y > x && y > 49 - x));
+       },
+       149, 168, 12, 23},
+      {"left and right fields",
+       [](int x, int y) {
+         return x >= 6 && x <= 43 && y >= 7 && y <= 42 && !braceByRule(x, y) && !((y < x && y < 49 - x) || (y > x && y > 49 - x));
+       },
+       136, 148, 5, 11},
+  };
+  for (const Region& r : regions) {
+    int n = 0;
+    for (int y = 0; y < 50; ++y)
+      for (int x = 0; x < 50; ++x) {
+        if (!r.in(x, y) || !opaque(CrateOnTarget, x, y)) continue;
+        ++n;
+        const Rgb c = rgb(CrateOnTarget, x, y);
+        EXPECT_TRUE(c.g >= r.greenLow && c.g <= r.greenHigh && c.b >= r.blueLow && c.b <= r.blueHigh)
+            << r.name << " at " << x << "," << y << ": " << c.g << "," << c.b;
+      }
+    EXPECT_GT(n, 50) << r.name;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Target tile.
+
+constexpr SpriteId Target = 4;
+
+// The leaves' silhouette, row by row (rows 6 to 37), up to two runs of columns.
+bool inCloverTable(int x, int y) {
+  static const std::map<int, std::vector<std::pair<int, int>>> rows = {
+      {6, {{21, 24}}},  {7, {{20, 25}}},  {8, {{19, 26}}},  {9, {{15, 27}}},  {10, {{13, 27}, {32, 36}}},
+      {11, {{13, 27}, {30, 37}}}, {12, {{12, 27}, {29, 37}}}, {13, {{12, 27}, {29, 37}}}, {14, {{13, 37}}},
+      {15, {{13, 37}}}, {16, {{14, 38}}}, {17, {{15, 39}}}, {18, {{16, 40}}}, {19, {{12, 15}, {17, 40}}},
+      {20, {{10, 41}}}, {21, {{9, 40}}},  {22, {{9, 40}}},  {23, {{8, 39}}},  {24, {{9, 31}, {34, 36}}},
+      {25, {{9, 33}}},  {26, {{10, 34}}}, {27, {{11, 35}}}, {28, {{12, 36}}}, {29, {{12, 36}}}, {30, {{12, 37}}},
+      {31, {{12, 19}, {22, 37}}}, {32, {{12, 18}, {22, 36}}}, {33, {{14, 17}, {22, 36}}}, {34, {{23, 34}}},
+      {35, {{23, 30}}}, {36, {{24, 29}}}, {37, {{25, 27}}}};
+  auto row = rows.find(y);
+  if (row == rows.end()) return false;
+  return std::any_of(row->second.begin(), row->second.end(), [x](auto run) { return x >= run.first && x <= run.second; });
+}
+bool stemPixel(int x, int y) { return (x == 20 || x == 21) && y >= 31 && y <= 39; }
+
+TEST_F(BuiltTiles, TargetIsAnOpaqueGreyPlate) {
+  EXPECT_EQ(countOpaque(Target), 2500);
+  int darkest = 255, lightest = 0;
+  for (int y = 0; y < 50; ++y)
+    for (int x = 0; x < 50; ++x) {
+      const Rgb c = rgb(Target, x, y);
+      EXPECT_TRUE(c.r == c.g && c.g == c.b) << x << "," << y;
+      darkest = std::min(darkest, c.r);
+      lightest = std::max(lightest, c.r);
+    }
+  EXPECT_EQ(darkest, 5);
+  EXPECT_EQ(lightest, 255);
+}
+
+TEST_F(BuiltTiles, TargetNamedGreys) {
+  struct Named {
+    int x, y, v;
+  };
+  std::vector<Named> named = {
+      // corners, top highlights and half-tones
+      {0, 0, 6}, {1, 0, 13}, {0, 1, 14}, {49, 0, 6}, {48, 0, 14}, {49, 1, 65}, {0, 49, 5}, {0, 48, 15}, {1, 49, 18},
+      {49, 49, 5}, {48, 49, 18}, {49, 48, 37}, {2, 0, 189}, {0, 2, 176}, {47, 0, 192}, {49, 2, 169}, {1, 1, 255},
+      {48, 1, 255}, {2, 1, 227}, {1, 2, 229}, {47, 1, 226}, {48, 2, 229}, {3, 0, 229}, {46, 0, 228},
+      // side edges near the top corners
+      {0, 3, 217}, {0, 4, 213}, {0, 5, 210}, {0, 6, 208}, {0, 7, 205}, {49, 3, 206}, {49, 4, 209}, {49, 5, 208},
+      {49, 6, 208}, {49, 7, 207}, {0, 39, 205}, {0, 40, 207}, {0, 41, 209}, {0, 42, 206}, {49, 42, 200},
+      // the middle of the bottom rows
+      {24, 43, 202}, {24, 44, 217}, {24, 45, 209}, {24, 46, 145}, {24, 48, 137}, {24, 49, 114},
+      // the right column from row 43 down
+      {49, 43, 177}, {49, 44, 133}, {49, 45, 107}, {49, 46, 100}, {49, 47, 84},
+      // screws: centre of the bottom ones, darkest of the top-left one
+      {3, 41, 169}, {46, 41, 167}, {4, 4, 128}, {1, 41, 190},
+      // stem, its light pixels and its streak
+      {21, 31, 145}, {21, 32, 131}, {20, 31, 162}, {20, 32, 212}, {20, 33, 176}, {21, 33, 140}, {20, 39, 193},
+      {21, 39, 195}, {21, 30, 128}, {21, 29, 103}, {22, 29, 96}, {22, 28, 88},
+      // halo: brightest pixels, and beside the stem
+      {34, 25, 238}, {35, 25, 254}, {36, 25, 240}, {19, 33, 244}, {17, 34, 243}, {13, 34, 232}, {31, 35, 239},
+      {34, 35, 238}, {22, 36, 238}, {39, 15, 232}, {19, 34, 221}, {19, 38, 212}, {22, 35, 219}, {22, 38, 212},
+      // the darkest point of the dark rim
+      {9, 22, 33},
+  };
+  // The front rows' left ends.
+  const int front[7][6] = {{175, 223, 218, 187, 197, 215}, {113, 211, 221, 223, 220, 212}, {91, 138, 180, 192, 194, 197},
+                           {98, 111, 116, 134, 143, 145},   {86, 119, 125, 132, 141, 145},   {15, 126, 122, 128, 134, 139},
+                           {5, 18, 90, 107, 109, 114}};
+  for (int row = 0; row < 7; ++row)
+    for (int x = 0; x < 6; ++x) named.push_back({x, 43 + row, front[row][x]});
+  // The left screws.
+  const int topScrew[4][4] = {{187, 159, 162, 197}, {140, 156, 141, 161}, {143, 143, 128, 168}, {195, 155, 164, 206}};
+  const int bottomScrew[4][4] = {{204, 180, 185, 209}, {141, 125, 123, 161}, {122, 169, 139, 147}, {148, 98, 98, 172}};
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c) named.push_back({2 + c, 2 + r, topScrew[r][c]}), named.push_back({2 + c, 39 + r, bottomScrew[r][c]});
+  for (const Named& n : named) EXPECT_EQ(grey(Target, n.x, n.y), n.v) << n.x << "," << n.y;
+  EXPECT_TRUE(grey(Target, 24, 47) == 143 || grey(Target, 24, 47) == 144);
+  // Right screws mirror the left ones within 3 levels; the row under the top screws is light.
+  for (int y : {2, 3, 4, 5, 39, 40, 41, 42})
+    for (int x = 2; x <= 5; ++x) EXPECT_LE(std::abs(grey(Target, x, y) - grey(Target, 49 - x, y)), 3) << x << "," << y;
+  for (int x : {2, 3, 4, 5, 44, 45, 46, 47}) {
+    EXPECT_GE(grey(Target, x, 6), 214);
+    EXPECT_LE(grey(Target, x, 6), 218);
+  }
+}
+
+TEST_F(BuiltTiles, TargetCloverShape) {
+  // Dark pixels (below 150) around the clover are exactly its leaves, the stem aside.
+  std::set<std::pair<int, int>> leaves;
+  for (int y = 3; y <= 42; ++y)
+    for (int x = 6; x <= 43; ++x) {
+      if (stemPixel(x, y)) continue;
+      const bool dark = grey(Target, x, y) < 150;
+      EXPECT_EQ(dark, inCloverTable(x, y)) << x << "," << y;
+      if (dark) leaves.insert({x, y});
+    }
+  // The dark pixels keep within the clover's box; below the stem's end the plate is plain.
+  for (int y = 0; y < 50; ++y)
+    for (int x = 0; x < 50; ++x)
+      if (grey(Target, x, y) < 150 && !(x >= 8 && x <= 41 && y >= 6 && y <= 39)) {
+        EXPECT_TRUE(x <= 5 || x >= 44 || y >= 43) << "dark pixel off the clover at " << x << "," << y;
+      }
+  for (int x = 18; x <= 23; ++x) EXPECT_NEAR(grey(Target, x, 40), 205, 3) << x;
+  // A quarter turn maps the leaves onto themselves, outline pixels to within one pixel.
+  for (auto [x, y] : leaves) {
+    const int tx = 46 - y, ty = x - 3;
+    bool near = false;
+    for (int dy = -1; dy <= 1 && !near; ++dy)
+      for (int dx = -1; dx <= 1 && !near; ++dx) near = leaves.count({tx + dx, ty + dy}) == 1;
+    EXPECT_TRUE(near) << x << "," << y;
+  }
+}
+
+TEST_F(BuiltTiles, TargetCloverShading) {
+  auto leaf = [](int x, int y) { return inCloverTable(x, y); };
+  // Fill: from the third pixel in from the outline, 72 to 96, darker downwards.
+  double upper = 0, lower = 0;
+  int upperN = 0, lowerN = 0;
+  for (int y = 6; y <= 37; ++y)
+    for (int x = 8; x <= 41; ++x) {
+      bool deep = leaf(x, y);
+      for (int dy = -2; dy <= 2 && deep; ++dy)
+        for (int dx = -2; dx <= 2 && deep; ++dx) deep = leaf(x + dx, y + dy) && !stemPixel(x + dx, y + dy);
+      if (!deep) continue;
+      EXPECT_GE(grey(Target, x, y), 72) << x << "," << y;
+      EXPECT_LE(grey(Target, x, y), 96) << x << "," << y;
+      if (y <= 16) upper += grey(Target, x, y), ++upperN;
+      if (y >= 26) lower += grey(Target, x, y), ++lowerN;
+    }
+  EXPECT_GT(upper / upperN, lower / lowerN + 5);
+
+  // The dark rim, a broken line along the inside of the outline: its pixels from 33 to 65, every
+  // other outline pixel lighter.
+  const std::vector<Point> rim = {
+      {38, 17}, {39, 17}, {40, 18}, {40, 19}, {40, 20}, {40, 21}, {39, 22}, {33, 23}, {34, 23}, {35, 23}, {36, 23},
+      {37, 23}, {38, 23}, {11, 20}, {12, 20}, {13, 20}, {14, 20}, {15, 20}, {16, 20}, {10, 21}, {9, 22},  {9, 23},
+      {9, 24},  {10, 25}, {11, 26}, {32, 25}, {33, 26}, {34, 26}, {34, 27}, {35, 27}, {35, 28}, {36, 29}, {36, 30},
+      {36, 31}, {35, 32}, {31, 33}, {32, 33}, {33, 33}, {34, 33}, {35, 33}, {29, 34}, {24, 35}, {28, 35}, {29, 35},
+      {25, 36}, {26, 36}, {27, 36}, {28, 36}, {12, 29}, {12, 30}, {13, 31}, {18, 31}, {19, 31}, {13, 32}, {14, 32},
+      {16, 32}, {17, 32}, {18, 32}, {15, 33}, {16, 33}, {21, 7},  {25, 7},  {20, 8},  {14, 10}, {15, 10}, {13, 12},
+      {33, 10}, {34, 10}, {31, 11}, {32, 11}, {36, 11}, {30, 12}, {37, 13}, {22, 31}};
+  for (int y = 6; y <= 37; ++y)
+    for (int x = 8; x <= 41; ++x) {
+      if (!leaf(x, y)) continue;
+      const bool outline = !leaf(x - 1, y) || !leaf(x + 1, y) || !leaf(x, y - 1) || !leaf(x, y + 1);
+      if (listed(rim, x, y)) {
+        EXPECT_GE(grey(Target, x, y), 33) << x << "," << y;
+        EXPECT_LE(grey(Target, x, y), 65) << x << "," << y;
+      } else if (outline) {
+        EXPECT_GT(grey(Target, x, y), 65) << x << "," << y;
+      }
+    }
+  // Halo: outside pixels touching the clover, but for the staircase half-tones, are lighter than
+  // the plate; the half-tones lie between plate and clover.
+  for (int y = 4; y <= 39; ++y)
+    for (int x = 6; x <= 43; ++x) {
+      if (leaf(x, y) || stemPixel(x, y) || (x == 20 && (y == 31 || y == 32))) continue;
+      bool touches = false;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) touches = touches || leaf(x + dx, y + dy);
+      if (!touches) continue;
+      const int sides = leaf(x - 1, y) + leaf(x + 1, y) + leaf(x, y - 1) + leaf(x, y + 1);
+      if (sides >= 2) {
+        EXPECT_GE(grey(Target, x, y), 150) << x << "," << y;
+        EXPECT_LE(grey(Target, x, y), 254) << x << "," << y;
+      } else {
+        EXPECT_GE(grey(Target, x, y), 215) << x << "," << y;
+        EXPECT_LE(grey(Target, x, y), 254) << x << "," << y;
+      }
+    }
+}
+
+TEST_F(BuiltTiles, TargetPlateStatistics) {
+  // The plate face: one grey per row within 3 levels, falling by about 0.195 a row.
+  double sx = 0, sy = 0, sxx = 0, sxy = 0;
+  int n = 0;
+  for (int y = 9; y <= 42; ++y)
+    for (int x = 1; x <= 48; ++x) {
+      if (x >= 6 && x <= 43 && y <= 40) continue; // the clover and its rings
+      if ((x <= 5 || x >= 44) && y >= 38) continue; // the bottom screws
+      const double v = grey(Target, x, y);
+      EXPECT_NEAR(v, 212.3 - 0.195 * y, 3.5) << x << "," << y;
+      sx += y, sy += v, sxx += y * y, sxy += y * v, ++n;
+    }
+  const double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+  EXPECT_NEAR(slope, -0.195, 0.06);
+
+  // Away from the clover the plate mirrors itself left to right within 2 levels, nearly everywhere.
+  int pairs = 0, close = 0;
+  for (int y = 0; y < 50; ++y)
+    for (int x = 0; x < 25; ++x) {
+      if (x >= 6 && y >= 3 && y <= 40) continue;
+      ++pairs;
+      close += std::abs(grey(Target, x, y) - grey(Target, 49 - x, y)) <= 2;
+    }
+  EXPECT_GE(close, 0.93 * pairs);
+
+  // The commonest greys are the plate face's.
+  std::map<int, int> greys;
+  for (int y = 0; y < 50; ++y)
+    for (int x = 0; x < 50; ++x) ++greys[grey(Target, x, y)];
+  int plateCommon = 0;
+  for (const auto& [v, count] : greys) plateCommon += count >= 25 && v >= 202 && v <= 213;
+  EXPECT_GE(plateCommon, 8);
+  EXPECT_GE(greys.size(), 150u);
+}
+
+} // namespace
+} // namespace zel
