@@ -309,7 +309,8 @@ TEST(PlayerFrames, ClassCountsPerFrame) {
       {frame(11), {171, 594, 114, 159, 111, 32, 135, 26, 226, 265}},
       {frame(12), {168, 594, 114, 159, 111, 32, 135, 26, 226, 265}},
   };
-  const std::map<int, int> sameAs = {{frame(4), frame(1)}, {frame(5), frame(2)}, {frame(6), frame(3)}, {frame(9), frame(8)}};
+  const std::map<int, int> sameAs = {
+      {frame(4), frame(1)}, {frame(5), frame(2)}, {frame(6), frame(3)}, {frame(9), frame(8)}};
   const Built& b = built();
   for (int sprite = First; sprite <= Last; ++sprite) {
     SCOPED_TRACE(sprite);
@@ -332,11 +333,12 @@ TEST(PlayerFrames, SeeThroughPixelsInsideTheFigure) {
     int sprite, x, y;
   };
   const Hole holes[] = {
-      {frame(1), 41, 4},  {frame(1), 19, 36}, {frame(4), 8, 4},   {frame(4), 30, 36}, {frame(2), 29, 24}, {frame(2), 31, 26},
-      {frame(2), 31, 27}, {frame(3), 29, 24}, {frame(5), 20, 24}, {frame(5), 18, 26}, {frame(5), 18, 27}, {frame(6), 20, 24},
-      {frame(7), 5, 19},  {frame(7), 44, 19}, {frame(7), 10, 45}, {frame(7), 39, 45}, {frame(8), 5, 18},  {frame(9), 44, 18},
-      {frame(10), 34, 27}, {frame(10), 34, 28}, {frame(11), 15, 26}, {frame(11), 15, 27}, {frame(12), 15, 26}, {frame(12), 15, 27},
-      {frame(12), 34, 26}, {frame(12), 34, 27}, {frame(12), 18, 21},
+      {frame(1), 41, 4}, {frame(1), 19, 36}, {frame(4), 8, 4}, {frame(4), 30, 36}, {frame(2), 29, 24},
+      {frame(2), 31, 26}, {frame(2), 31, 27}, {frame(3), 29, 24}, {frame(5), 20, 24}, {frame(5), 18, 26},
+      {frame(5), 18, 27}, {frame(6), 20, 24}, {frame(7), 5, 19}, {frame(7), 44, 19}, {frame(7), 10, 45},
+      {frame(7), 39, 45}, {frame(8), 5, 18}, {frame(9), 44, 18}, {frame(10), 34, 27}, {frame(10), 34, 28},
+      {frame(11), 15, 26}, {frame(11), 15, 27}, {frame(12), 15, 26}, {frame(12), 15, 27}, {frame(12), 34, 26},
+      {frame(12), 34, 27}, {frame(12), 18, 21},
   };
   for (const Hole& h : holes) EXPECT_FALSE(b.plotted(h.sprite, h.x, h.y)) << h.sprite << " " << h.x << "," << h.y;
   // The standing frame plots the eye's outline where the steps leave it open.

@@ -2,11 +2,11 @@
 // view and the front view, each standing and in two walking steps.
 
 #include <array>
-#include <initializer_list>
 #include <utility>
 #include <vector>
 
 #include "art/builders.h"
+#include "art/figure/figure_data.h"
 #include "art/figure/figure_shading.h"
 #include "art/figure/frame_data.h"
 
@@ -78,15 +78,15 @@ Picture drawnFrame(int frame, int symmetricFrom, int symmetricTo) {
 }
 
 // A side-view step keeps the standing frame's head and, where the class is unchanged, its colours
-// down to the neck, and a few pixels of the collar row.
-Picture sideStep(int frame, const Picture& standing, std::initializer_list<int> keptInRow36) {
+// down to the neck, and the listed pixels of the collar row.
+Picture sideStep(int frame, const Picture& standing, const NumberTable& keptInRow36) {
   const ClassGrid grid = classesOf(frame);
   const ClassGrid standingClasses = classesOf(SideStanding);
   Picture p = shadedFrame(frame, grid);
   for (int y = 0; y <= 35; ++y)
     for (int x = 0; x < FrameSize; ++x)
       if (grid.at(x, y) != '.' && grid.at(x, y) == standingClasses.at(x, y)) copyPixel(p, x, y, standing, x, y);
-  for (int x : keptInRow36) copyPixel(p, x, 36, standing, x, 36);
+  for (int x : keptInRow36.values) copyPixel(p, x, 36, standing, x, 36);
   applyNamed(frame, p);
   return p;
 }
@@ -129,8 +129,8 @@ using Frames = std::vector<Picture>; // frame n at n - 1
 
 void addSideView(Frames& f) {
   f.push_back(drawnFrame(SideStanding, 0, -1));
-  f.push_back(sideStep(SideStepOne, f[0], {7, 8, 11, 12, 13, 36, 37, 40}));
-  f.push_back(sideStep(SideStepTwo, f[0], {7, 8, 11, 40}));
+  f.push_back(sideStep(SideStepOne, f[0], data::frame2KeptCollar));
+  f.push_back(sideStep(SideStepTwo, f[0], data::frame3KeptCollar));
   for (int n = 0; n < 3; ++n) f.push_back(mirrored(f[static_cast<size_t>(n)]));
 }
 
@@ -144,8 +144,9 @@ void addFrontView(Frames& f) {
   f.push_back(drawnFrame(FrontStanding, 0, FrameSize - 1));
   f.push_back(walkingStep(FrontStepOne, f.back(), 35));
   Picture second = mirrored(f.back());
-  // Three near-black pixels of the mirrored step stay see-through.
-  for (auto [x, y] : {std::pair{18, 21}, {15, 26}, {15, 27}}) second.unset(x, y);
+  // A few near-black pixels of the mirror image stay see-through.
+  const NumberTable& holes = data::frame12Holes;
+  for (int r = 0; r < holes.rows(); ++r) second.unset(holes.at(r, 0), holes.at(r, 1));
   f.push_back(std::move(second));
 }
 
