@@ -16,8 +16,8 @@
 namespace zel {
 namespace {
 
-using tiles::greenRamp;
-using tiles::lumaGrey;
+using art::tiles::greenRamp;
+using art::tiles::lumaGrey;
 
 struct Point {
   int x, y;
@@ -587,7 +587,7 @@ TEST_F(BuiltTiles, CrateOnTargetIsTheCrateInGreens) {
 }
 
 TEST_F(BuiltTiles, CrateOnTargetRegionsReadAsStated) {
-  // Region by region, the greens and blues that each part of the crate turns into.
+  // Region by region, the greens and blues that each region of the crate turns into.
   struct Region {
     const char* name;
     bool (*in)(int, int);
