@@ -9,13 +9,15 @@
 #include <vector>
 
 #include "art/builders.h"
-#include "art/tiles/tile_pictures.h"
-#include "test_support.h"
 #include "art/sprites.h"
+#include "art/tiles/tile_pictures.h"
+#include "art/tiles/tiles_data.h"
+#include "test_support.h"
 
 namespace zel {
 namespace {
 
+namespace data = art::tiles::data;
 using art::tiles::greenRamp;
 using art::tiles::lumaGrey;
 
@@ -84,7 +86,8 @@ TEST(TileBuilder, DrawsTheFourTilesRowByRowOncePerPixelWithoutBlack) {
   g.rt.plotRecorder = nullptr;
 
   ASSERT_EQ(plots.size(), 9902u);
-  const std::vector<std::pair<SpriteId, size_t>> expected = {{1, 2470}, {3, 2466}, {4, 2500}, {25, 2466}};
+  const std::vector<std::pair<SpriteId, size_t>> expected = {
+      {sprite::WallTile, 2470}, {sprite::CrateTile, 2466}, {sprite::TargetTile, 2500}, {sprite::CrateOnTargetTile, 2466}};
   size_t at = 0;
   for (const auto& [id, count] : expected) {
     int previous = -1;
@@ -100,8 +103,8 @@ TEST(TileBuilder, DrawsTheFourTilesRowByRowOncePerPixelWithoutBlack) {
     }
     const Sprite* s = g.rt.sprite(id);
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->width, 50);
-    EXPECT_EQ(s->height, 50);
+    EXPECT_EQ(s->width, sprite::TileSize);
+    EXPECT_EQ(s->height, sprite::TileSize);
     EXPECT_TRUE(s->drawingFinished);
   }
   EXPECT_FALSE(g.rt.spriteExists(sprite::CrateOnTargetTile - 1));
@@ -111,30 +114,42 @@ TEST(TileBuilder, BuildsTheSameTilesEveryTime) {
   testing::HeadlessGame a(1), b(99);
   art::buildTiles(a.rt);
   art::buildTiles(b.rt);
-  for (SpriteId id : {1, 3, 4, 25}) EXPECT_EQ(a.rt.sprite(id)->pixels, b.rt.sprite(id)->pixels) << id;
+  for (SpriteId id : {sprite::WallTile, sprite::CrateTile, sprite::TargetTile, sprite::CrateOnTargetTile}) EXPECT_EQ(a.rt.sprite(id)->pixels, b.rt.sprite(id)->pixels) << id;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Wall tile.
 
-constexpr SpriteId Wall = 1;
+constexpr SpriteId Wall = sprite::WallTile;
 
 bool wallFace(int x, int y) { return x >= 6 && x <= 44 && y >= 6 && y <= 44; }
-bool wallFramePixel(int x, int y) {
-  const std::set<std::pair<int, int>> frame = {{43, 7},  {43, 10}, {43, 12}, {43, 15}, {43, 16}, {7, 43},
-                                               {10, 43}, {12, 43}, {15, 43}, {16, 43}, {6, 6},   {42, 6},
-                                               {6, 42},  {44, 43}, {43, 44}};
-  return frame.count({x, y}) == 1;
+// The wall's lists, read from its text tables.
+std::vector<int> tableColumn(const art::NumberTable& table, int column = 0) {
+  std::vector<int> values;
+  for (int r = 0; r < table.rows(); ++r) values.push_back(table.at(r, column));
+  return values;
 }
-const std::vector<Point> WallDarkCorner = {{36, 49}, {38, 49}, {39, 49}, {40, 49}, {41, 49}, {43, 49}, {49, 36},
-                                           {49, 38}, {49, 40}, {49, 41}, {49, 43}, {43, 46}, {43, 47}, {44, 45},
-                                           {44, 48}, {45, 44}, {45, 46}, {45, 47}, {46, 43}, {47, 43}, {48, 44}};
-const std::vector<Point> WallCornerEdges = {{3, 0}, {2, 1},  {1, 2},  {0, 3},  {46, 0},
-                                            {47, 1}, {48, 2}, {0, 46}, {1, 47}, {2, 48}};
-const std::vector<int> TopRibs = {4, 6, 8, 9, 10, 11, 13, 15, 16, 18, 20, 23, 25, 30, 32, 37, 42};
-const std::vector<int> LeftRibs = {4, 6, 8, 9, 11, 13, 15, 16, 18, 20, 21, 23, 25, 30, 32, 34, 35, 37, 39, 42};
-const std::vector<int> TopDots = {7, 10, 12, 14, 17, 19, 24, 26, 29, 31, 33, 36, 38, 43};
-const std::vector<int> LeftDots = {7, 9, 10, 12, 14, 17, 19, 24, 26, 29, 31, 33, 34, 36, 38, 43};
+std::vector<Point> tablePoints(const art::NumberTable& table) {
+  std::vector<Point> points;
+  for (int r = 0; r < table.rows(); ++r) points.push_back({table.at(r, 0), table.at(r, 1)});
+  return points;
+}
+const std::vector<Point> WallDarkCorner = tablePoints(data::wallDarkCorner);
+const std::vector<Point> WallCornerEdges = tablePoints(data::wallCornerEdges);
+const std::vector<int> TopRibs = tableColumn(data::wallTopRibs);
+const std::vector<int> LeftRibs = tableColumn(data::wallLeftRibs);
+const std::vector<int> TopDots = tableColumn(data::wallTopDots);
+const std::vector<int> LeftDots = tableColumn(data::wallLeftDots);
+const std::vector<int> FrameFarDots = tableColumn(data::wallFrameFarDots);
+
+// The dotted frame's pixels that stand out from the face: its far dots and its named pixels.
+bool wallFramePixel(int x, int y) {
+  for (const art::NamedPixel& p : data::wallNamedPixels)
+    if (p.x == x && p.y == y) return true;
+  for (int d : FrameFarDots)
+    if ((x == 43 && y == d) || (x == d && y == 43)) return true;
+  return false;
+}
 
 bool listed(const std::vector<int>& list, int v) { return std::find(list.begin(), list.end(), v) != list.end(); }
 bool listed(const std::vector<Point>& list, int x, int y) {
@@ -142,8 +157,9 @@ bool listed(const std::vector<Point>& list, int x, int y) {
 }
 
 TEST_F(BuiltTiles, WallSilhouetteCutsThirtyCornerPixels) {
-  const auto cut = cutSet({{0, 0, 2}, {0, 47, 49}, {1, 0, 1}, {1, 48, 49}, {2, 0, 0}, {2, 49, 49}, {3, 49, 49},
-                           {46, 49, 49}, {47, 0, 0}, {47, 48, 49}, {48, 0, 1}, {48, 47, 49}, {49, 0, 3}, {49, 46, 49}});
+  std::vector<CutRun> runs;
+  for (int r = 0; r < data::wallCuts.rows(); ++r) runs.push_back({data::wallCuts.at(r, 0), data::wallCuts.at(r, 1), data::wallCuts.at(r, 2)});
+  const auto cut = cutSet(runs);
   ASSERT_EQ(cut.size(), 30u);
   expectTransparentExactly(rt(), Wall, cut);
 }
@@ -162,19 +178,21 @@ TEST_F(BuiltTiles, WallIsMustardWithExactToneCounts) {
   EXPECT_EQ(tones.begin()->first, 46);
   EXPECT_EQ(tones.rbegin()->first, 223);
 
-  struct Band {
-    int first, last, pixels;
-  };
-  for (const Band& b : std::vector<Band>{{46, 79, 55}, {80, 109, 405}, {110, 149, 1605}, {150, 179, 215}, {180, 223, 190}}) {
+  // Every band holds exactly its pixels; together they cover the whole wall.
+  const art::NumberTable& bands = data::wallToneBands;
+  int banded = 0;
+  for (int b = 0; b < bands.rows(); ++b) {
     int n = 0;
-    for (int v = b.first; v <= b.last; ++v) n += tones.count(v) ? tones[v] : 0;
-    EXPECT_EQ(n, b.pixels) << "tones " << b.first << " to " << b.last;
+    for (int v = bands.at(b, 0); v <= bands.at(b, 1); ++v) n += tones.count(v) ? tones[v] : 0;
+    EXPECT_EQ(n, bands.at(b, 2)) << "tones " << bands.at(b, 0) << " to " << bands.at(b, 1);
+    banded += bands.at(b, 2);
   }
+  EXPECT_EQ(banded, 2470);
 
-  const std::map<int, int> palette = {
-      {91, 26},  {92, 40},  {93, 31},  {117, 27}, {121, 26}, {122, 33}, {123, 36}, {124, 53}, {125, 41}, {126, 51},
-      {128, 64}, {129, 83}, {130, 68}, {131, 75}, {132, 90}, {133, 98}, {134, 71}, {135, 72}, {136, 94}, {137, 66},
-      {138, 64}, {139, 39}, {140, 66}, {142, 39}, {143, 54}, {144, 30}, {145, 31}, {146, 38}, {148, 25}};
+  // The palette's tones exactly as often as it says, every other tone under one percent.
+  std::map<int, int> palette;
+  for (int r = 0; r < data::wallPalette.rows(); ++r) palette[data::wallPalette.at(r, 0)] = data::wallPalette.at(r, 1);
+  EXPECT_EQ(palette.size(), 29u);
   for (const auto& [v, n] : tones) {
     if (palette.count(v)) EXPECT_EQ(n, palette.at(v)) << "tone " << v;
     else EXPECT_LT(n, 25) << "tone " << v << " covers one percent though it is off the palette";
@@ -183,11 +201,8 @@ TEST_F(BuiltTiles, WallIsMustardWithExactToneCounts) {
 }
 
 TEST_F(BuiltTiles, WallNamedPixelsAndDarkPlaces) {
-  struct Named {
-    int x, y, v;
-  };
-  for (const Named& n : std::vector<Named>{{6, 6, 202}, {42, 6, 180}, {6, 42, 192}, {44, 43, 53}, {43, 44, 54}})
-    EXPECT_EQ(grey(Wall, n.x, n.y), n.v) << n.x << "," << n.y;
+  for (const art::NamedPixel& n : data::wallNamedPixels) EXPECT_EQ(rt().spritePixel(Wall, n.x, n.y), n.colour) << n.x << "," << n.y;
+  EXPECT_EQ(std::size(data::wallNamedPixels), 5u);
 
   struct Range {
     const char* what;
@@ -195,9 +210,10 @@ TEST_F(BuiltTiles, WallNamedPixelsAndDarkPlaces) {
     int low, high;
   };
   std::vector<Point> spot, farDots, lineFiveDots;
-  for (int y = 31; y <= 34; ++y)
-    for (int x = 47; x <= 49; ++x) spot.push_back({x, y});
-  for (int d : {7, 10, 12, 15, 16}) farDots.push_back({43, d}), farDots.push_back({d, 43});
+  for (int y = data::wallDarkSpot.at(0, 1); y <= data::wallDarkSpot.at(0, 2); ++y)
+    for (int x = data::wallDarkSpot.at(0, 0); x <= 49; ++x) spot.push_back({x, y});
+  EXPECT_EQ(spot.size(), 12u);
+  for (int d : FrameFarDots) farDots.push_back({43, d}), farDots.push_back({d, 43});
   for (int x : TopDots) lineFiveDots.push_back({x, 5});
   for (int y : LeftDots) lineFiveDots.push_back({5, y});
   const std::vector<Range> ranges = {
@@ -251,26 +267,26 @@ double mean(const std::vector<int>& v) {
 }
 
 TEST_F(BuiltTiles, WallBevelsKeepTheirLinesTones) {
-  struct LineCase {
-    int line;
-    double on, between, tolerance;
-  };
-  // Light bevel: ribbed lines 1 to 4, dotted line 5, the smooth edge line 0.
-  for (const LineCase& c : std::vector<LineCase>{{0, 0, 132, 6}, {1, 182, 133, 13}, {2, 204, 173, 7},
-                                                  {3, 201, 167, 7}, {4, 175, 145, 8}, {5, 201, 139, 7}}) {
-    const LineTones t = lightLine(rt(), c.line);
-    if (c.line > 0) {
-      EXPECT_NEAR(mean(t.on), c.on, c.tolerance) << "light line " << c.line << " ribs";
-      EXPECT_GT(mean(t.on), mean(t.between) + 20) << "light line " << c.line;
+  // Light bevel: the smooth edge line 0, ribbed lines 1 to 4, dotted line 5, each near its
+  // tones on and between the ribs, within these tolerances.
+  const std::array<double, 6> tolerance = {6, 13, 7, 7, 8, 7};
+  const art::NumberTable& lineTones = data::wallLightLineTones;
+  ASSERT_EQ(lineTones.rows(), 6);
+  for (int line = 0; line < 6; ++line) {
+    const LineTones t = lightLine(rt(), line);
+    if (line > 0) {
+      EXPECT_NEAR(mean(t.on), lineTones.at(line, 0), tolerance[line]) << "light line " << line << " ribs";
+      EXPECT_GT(mean(t.on), mean(t.between) + 20) << "light line " << line;
     }
-    EXPECT_NEAR(mean(t.between), c.between, c.tolerance) << "light line " << c.line;
+    EXPECT_NEAR(mean(t.between), lineTones.at(line, 1), tolerance[line]) << "light line " << line;
   }
   const LineTones edge = lightLine(rt(), 0);
   EXPECT_GE(*std::min_element(edge.between.begin(), edge.between.end()), 110);
   EXPECT_LE(*std::max_element(edge.between.begin(), edge.between.end()), 160);
 
   // Dark bevel: flat lines near their means, nine tenths of it between 74 and 103.
-  const std::array<double, 5> darkMeans = {88, 91, 91, 86, 93};
+  const std::vector<int> darkMeans = tableColumn(data::wallDarkLineTones);
+  ASSERT_EQ(darkMeans.size(), 5u);
   std::array<double, 5> sum{};
   std::array<int, 5> count{};
   int inRange = 0, all = 0;
@@ -342,14 +358,19 @@ TEST_F(BuiltTiles, WallFaceReadsAsRoughStoneLitFromTheUpperLeft) {
   struct Box {
     int x0, y0, x1, y1;
   };
-  for (const Box& crease : std::vector<Box>{{17, 31, 27, 38}, {39, 33, 44, 38}, {15, 13, 26, 14}, {41, 12, 44, 21}, {29, 14, 34, 19}}) {
+  auto boxes = [](const art::NumberTable& table) {
+    std::vector<Box> list;
+    for (int r = 0; r < table.rows(); ++r) list.push_back({table.at(r, 0), table.at(r, 1), table.at(r, 2), table.at(r, 3)});
+    return list;
+  };
+  for (const Box& crease : boxes(data::wallCreases)) {
     int darkest = 255;
     for (int y = crease.y0; y <= crease.y1; ++y)
       for (int x = crease.x0; x <= crease.x1; ++x)
         if (!wallFramePixel(x, y)) darkest = std::min(darkest, grey(Wall, x, y));
     EXPECT_LE(darkest, 118) << "crease at " << crease.x0 << "," << crease.y0;
   }
-  for (const Box& patch : std::vector<Box>{{7, 34, 16, 42}, {6, 15, 10, 22}, {9, 25, 14, 31}}) {
+  for (const Box& patch : boxes(data::wallLightPatches)) {
     int lightest = 0;
     for (int y = patch.y0; y <= patch.y1; ++y)
       for (int x = patch.x0; x <= patch.x1; ++x)
@@ -361,7 +382,7 @@ TEST_F(BuiltTiles, WallFaceReadsAsRoughStoneLitFromTheUpperLeft) {
 // ---------------------------------------------------------------------------------------------
 // Crate tile.
 
-constexpr SpriteId Crate = 3;
+constexpr SpriteId Crate = sprite::CrateTile;
 
 bool braceByRule(int x, int y) { return std::abs(x - y) <= 5 || std::abs(x + y - 49) <= 5; }
 
@@ -523,7 +544,7 @@ TEST_F(BuiltTiles, CrateStatistics) {
 // ---------------------------------------------------------------------------------------------
 // Crate-on-target tile.
 
-constexpr SpriteId CrateOnTarget = 25;
+constexpr SpriteId CrateOnTarget = sprite::CrateOnTargetTile;
 
 TEST(GreenRamp, MapsCrateColoursByTheirGrey) {
   struct Case {
@@ -641,7 +662,7 @@ TEST_F(BuiltTiles, CrateOnTargetRegionsReadAsStated) {
 // ---------------------------------------------------------------------------------------------
 // Target tile.
 
-constexpr SpriteId Target = 4;
+constexpr SpriteId Target = sprite::TargetTile;
 
 // The leaves' silhouette, row by row (rows 6 to 37), up to two runs of columns.
 bool inCloverTable(int x, int y) {
