@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <span>
 #include <vector>
 
 #include "art/builders.h"
@@ -386,10 +387,19 @@ constexpr SpriteId Crate = sprite::CrateTile;
 
 bool braceByRule(int x, int y) { return std::abs(x - y) <= 5 || std::abs(x + y - 49) <= 5; }
 
+bool listedIn(std::span<const art::NamedPixel> pixels, int x, int y) {
+  return std::any_of(pixels.begin(), pixels.end(), [&](const art::NamedPixel& p) { return p.x == x && p.y == y; });
+}
+
+// The crate is cut away where its corner blocks list no pixel, in the upper corners and mirrored.
 const std::set<std::pair<int, int>>& crateCut() {
-  static const auto cut = cutSet({{0, 0, 3}, {1, 0, 2}, {2, 0, 1}, {3, 0, 0}, {49, 0, 3}, {48, 0, 2}, {47, 0, 1},
-                                  {46, 0, 0}, {0, 46, 49}, {1, 48, 49}, {2, 49, 49}, {49, 46, 49}, {48, 48, 49},
-                                  {47, 49, 49}});
+  static const auto cut = [] {
+    std::set<std::pair<int, int>> pixels;
+    for (int y = 0; y <= 5; ++y)
+      for (int x : {0, 1, 2, 3, 4, 45, 46, 47, 48, 49})
+        if (!listedIn(data::crateCornerBlocks, x, y)) pixels.insert({x, y}), pixels.insert({x, 49 - y});
+    return pixels;
+  }();
   return cut;
 }
 
@@ -423,36 +433,27 @@ TEST_F(BuiltTiles, CrateBraceRuleMarksExactlyThePalePixels) {
 }
 
 TEST_F(BuiltTiles, CrateNamedColours) {
+  // Listed pixels keep their colours in the upper half and, mirrored, in the lower half (but for
+  // the outer right column, which drifts there).
+  const std::vector<std::span<const art::NamedPixel>> lists = {data::crateCornerBlocks, data::crateEndBoardPixels,
+                                                               data::crateSideBoardPixels, data::crateLipPixels,
+                                                               data::crateFieldPixels, data::crateBraceByLip};
+  size_t listedPixels = 0;
+  for (const auto& list : lists)
+    for (const art::NamedPixel& p : list) {
+      ++listedPixels;
+      EXPECT_EQ(rt().spritePixel(Crate, p.x, p.y), p.colour) << p.x << "," << p.y;
+      if (p.x != 49) EXPECT_EQ(rt().spritePixel(Crate, p.x, 49 - p.y), p.colour) << p.x << "," << 49 - p.y;
+    }
+  EXPECT_GT(listedPixels, 100u);
+
+  // Colours placed by rule: the darkest side-field shadow and the side fields' darkest points.
   struct Named {
     int x, y;
     Rgb c;
   };
-  const std::vector<Named> named = {
-      // cut rims
-      {4, 0, {89, 52, 23}}, {3, 1, {163, 73, 19}}, {2, 2, {166, 70, 18}}, {1, 3, {166, 75, 20}}, {0, 4, {76, 43, 20}},
-      {45, 0, {113, 58, 24}}, {46, 1, {138, 40, 2}}, {47, 1, {123, 66, 27}}, {48, 2, {137, 74, 32}}, {49, 3, {63, 29, 2}},
-      // rivets, top and (mirrored) bottom
-      {3, 3, {168, 210, 232}}, {4, 3, {141, 132, 131}}, {3, 4, {117, 107, 105}}, {4, 4, {122, 77, 60}},
-      {47, 3, {163, 204, 220}}, {46, 3, {153, 160, 164}}, {47, 4, {118, 102, 98}}, {46, 4, {123, 93, 79}},
-      {3, 46, {168, 210, 232}}, {4, 45, {122, 77, 60}}, {46, 46, {153, 160, 164}},
-      // rivet halos
-      {3, 2, {163, 100, 71}}, {4, 2, {168, 97, 57}}, {2, 3, {151, 82, 50}}, {2, 4, {157, 83, 39}}, {46, 2, {187, 125, 81}},
-      {48, 4, {172, 84, 31}},
-      // end-board ends
-      {5, 0, {129, 64, 24}}, {44, 0, {132, 56, 19}}, {5, 1, {190, 109, 55}}, {6, 1, {169, 92, 43}}, {44, 1, {190, 110, 56}},
-      {43, 1, {154, 75, 32}}, {45, 1, {175, 90, 42}}, {5, 2, {99, 11, 0}}, {44, 2, {93, 10, 0}}, {44, 47, {93, 10, 0}},
-      {12, 5, {146, 62, 11}}, {37, 5, {148, 65, 13}},
-      // where the side boards meet the end boards
-      {0, 6, {122, 40, 5}}, {1, 6, {148, 61, 20}}, {2, 6, {132, 45, 1}}, {3, 6, {146, 57, 4}}, {4, 6, {166, 75, 14}},
-      {45, 6, {177, 103, 54}}, {46, 6, {150, 58, 1}}, {47, 6, {141, 55, 6}}, {48, 6, {128, 41, 0}}, {49, 6, {152, 70, 26}},
-      {0, 7, {123, 42, 7}}, {49, 7, {140, 57, 16}}, {0, 42, {123, 42, 7}},
-      // lip highlight, field anchors, shadow apex and the darkest side-field shadow
-      {26, 6, {228, 170, 102}}, {25, 6, {227, 168, 100}}, {13, 6, {208, 147, 76}}, {36, 6, {214, 150, 78}},
-      {25, 43, {227, 168, 100}}, {6, 6, {202, 197, 190}},
-      {24, 7, {208, 145, 83}}, {25, 7, {211, 148, 85}}, {24, 18, {196, 127, 62}}, {25, 18, {196, 129, 61}},
-      {11, 17, {186, 115, 41}}, {6, 24, {178, 119, 61}}, {43, 24, {179, 118, 60}},
-  };
-  for (const Named& n : named) {
+  for (const Named& n : std::vector<Named>{{11, 17, {186, 115, 41}}, {6, 24, {178, 119, 61}}, {43, 24, {179, 118, 60}},
+                                           {3, 46, {168, 210, 232}}, {44, 47, {93, 10, 0}}, {0, 42, {123, 42, 7}}}) {
     const Rgb c = rgb(Crate, n.x, n.y);
     EXPECT_TRUE(c.r == n.c.r && c.g == n.c.g && c.b == n.c.b)
         << n.x << "," << n.y << " is " << c.r << "," << c.g << "," << c.b << " not " << n.c.r << "," << n.c.g << "," << n.c.b;
@@ -467,7 +468,13 @@ TEST_F(BuiltTiles, CrateNamedColours) {
 
 TEST_F(BuiltTiles, CrateBoardsAreFlatStripes) {
   // End boards: rows 0 to 4 within two levels per channel over x 8 to 41, at the stated stripes.
-  const std::array<Rgb, 5> stripes = {{{155, 77, 32}, {135, 57, 19}, {106, 22, 0}, {121, 38, 2}, {120, 33, 0}}};
+  auto tableRgbs = [](const art::NumberTable& table) {
+    std::vector<Rgb> colours;
+    for (int r = 0; r < table.rows(); ++r) colours.push_back({table.at(r, 0), table.at(r, 1), table.at(r, 2)});
+    return colours;
+  };
+  const std::vector<Rgb> stripes = tableRgbs(data::crateEndBoardStripes);
+  ASSERT_EQ(stripes.size(), 5u);
   for (int row = 0; row < 5; ++row)
     for (int x = 8; x <= 41; ++x) {
       const Rgb c = rgb(Crate, x, row);
@@ -477,8 +484,9 @@ TEST_F(BuiltTiles, CrateBoardsAreFlatStripes) {
     }
   // Side boards: each column within four levels over rows 11 to 38, darker outwards, and the
   // right board lighter than the left.
-  const std::array<Rgb, 5> left = {{{110, 29, 0}, {122, 39, 2}, {132, 46, 4}, {139, 51, 4}, {156, 68, 15}}};
-  const std::array<Rgb, 5> right = {{{122, 38, 2}, {133, 47, 5}, {138, 52, 6}, {144, 55, 5}, {168, 86, 31}}};
+  const std::vector<Rgb> left = tableRgbs(data::crateLeftSideColumns), right = tableRgbs(data::crateRightSideColumns);
+  ASSERT_EQ(left.size(), 5u);
+  ASSERT_EQ(right.size(), 5u);
   for (int i = 0; i < 5; ++i)
     for (int y = 11; y <= 38; ++y) {
       const Rgb l = rgb(Crate, i, y), r = rgb(Crate, 49 - i, y);
