@@ -672,20 +672,14 @@ TEST_F(BuiltTiles, CrateOnTargetRegionsReadAsStated) {
 
 constexpr SpriteId Target = sprite::TargetTile;
 
-// The leaves' silhouette, row by row (rows 6 to 37), up to two runs of columns.
-bool inCloverTable(int x, int y) {
-  static const std::map<int, std::vector<std::pair<int, int>>> rows = {
-      {6, {{21, 24}}},  {7, {{20, 25}}},  {8, {{19, 26}}},  {9, {{15, 27}}},  {10, {{13, 27}, {32, 36}}},
-      {11, {{13, 27}, {30, 37}}}, {12, {{12, 27}, {29, 37}}}, {13, {{12, 27}, {29, 37}}}, {14, {{13, 37}}},
-      {15, {{13, 37}}}, {16, {{14, 38}}}, {17, {{15, 39}}}, {18, {{16, 40}}}, {19, {{12, 15}, {17, 40}}},
-      {20, {{10, 41}}}, {21, {{9, 40}}},  {22, {{9, 40}}},  {23, {{8, 39}}},  {24, {{9, 31}, {34, 36}}},
-      {25, {{9, 33}}},  {26, {{10, 34}}}, {27, {{11, 35}}}, {28, {{12, 36}}}, {29, {{12, 36}}}, {30, {{12, 37}}},
-      {31, {{12, 19}, {22, 37}}}, {32, {{12, 18}, {22, 36}}}, {33, {{14, 17}, {22, 36}}}, {34, {{23, 34}}},
-      {35, {{23, 30}}}, {36, {{24, 29}}}, {37, {{25, 27}}}};
-  auto row = rows.find(y);
-  if (row == rows.end()) return false;
-  return std::any_of(row->second.begin(), row->second.end(), [x](auto run) { return x >= run.first && x <= run.second; });
+// The clover map's codes: plate, leaf, the leaf's dark rim and its darkest pixel.
+int cloverCode(int x, int y) {
+  if (x < 0 || y < 0 || x >= data::targetClover.width || y >= data::targetClover.height) return 0;
+  return data::targetClover.code(x, y);
 }
+// The leaves' silhouette (the stem aside).
+bool inCloverTable(int x, int y) { return cloverCode(x, y) != 0; }
+bool cloverRim(int x, int y) { return cloverCode(x, y) >= 2; }
 bool stemPixel(int x, int y) { return (x == 20 || x == 21) && y >= 31 && y <= 39; }
 
 TEST_F(BuiltTiles, TargetIsAnOpaqueGreyPlate) {
@@ -706,40 +700,29 @@ TEST_F(BuiltTiles, TargetNamedGreys) {
   struct Named {
     int x, y, v;
   };
+  // Listed pixels keep their greys.
+  const std::vector<std::span<const art::NamedPixel>> lists = {data::targetEdgePixels, data::targetScrewPixels,
+                                                               data::targetFrontPixels, data::targetCloverStem,
+                                                               data::targetCloverHalo, data::targetStemEnd};
+  for (const auto& list : lists)
+    for (const art::NamedPixel& p : list) EXPECT_EQ(rt().spritePixel(Target, p.x, p.y), p.colour) << p.x << "," << p.y;
+
   std::vector<Named> named = {
-      // corners, top highlights and half-tones
-      {0, 0, 6}, {1, 0, 13}, {0, 1, 14}, {49, 0, 6}, {48, 0, 14}, {49, 1, 65}, {0, 49, 5}, {0, 48, 15}, {1, 49, 18},
-      {49, 49, 5}, {48, 49, 18}, {49, 48, 37}, {2, 0, 189}, {0, 2, 176}, {47, 0, 192}, {49, 2, 169}, {1, 1, 255},
-      {48, 1, 255}, {2, 1, 227}, {1, 2, 229}, {47, 1, 226}, {48, 2, 229}, {3, 0, 229}, {46, 0, 228},
-      // side edges near the top corners
-      {0, 3, 217}, {0, 4, 213}, {0, 5, 210}, {0, 6, 208}, {0, 7, 205}, {49, 3, 206}, {49, 4, 209}, {49, 5, 208},
-      {49, 6, 208}, {49, 7, 207}, {0, 39, 205}, {0, 40, 207}, {0, 41, 209}, {0, 42, 206}, {49, 42, 200},
-      // the middle of the bottom rows
-      {24, 43, 202}, {24, 44, 217}, {24, 45, 209}, {24, 46, 145}, {24, 48, 137}, {24, 49, 114},
-      // the right column from row 43 down
-      {49, 43, 177}, {49, 44, 133}, {49, 45, 107}, {49, 46, 100}, {49, 47, 84},
-      // screws: centre of the bottom ones, darkest of the top-left one
-      {3, 41, 169}, {46, 41, 167}, {4, 4, 128}, {1, 41, 190},
-      // stem, its light pixels and its streak
-      {21, 31, 145}, {21, 32, 131}, {20, 31, 162}, {20, 32, 212}, {20, 33, 176}, {21, 33, 140}, {20, 39, 193},
-      {21, 39, 195}, {21, 30, 128}, {21, 29, 103}, {22, 29, 96}, {22, 28, 88},
-      // halo: brightest pixels, and beside the stem
-      {34, 25, 238}, {35, 25, 254}, {36, 25, 240}, {19, 33, 244}, {17, 34, 243}, {13, 34, 232}, {31, 35, 239},
-      {34, 35, 238}, {22, 36, 238}, {39, 15, 232}, {19, 34, 221}, {19, 38, 212}, {22, 35, 219}, {22, 38, 212},
+      // the bottom corners and the top edge's highlights
+      {0, 49, 5}, {0, 48, 15}, {1, 49, 18}, {49, 49, 5}, {48, 49, 18}, {49, 48, 37}, {3, 0, 229}, {46, 0, 228},
       // the darkest point of the dark rim
       {9, 22, 33},
   };
-  // The front rows' left ends.
-  const int front[7][6] = {{175, 223, 218, 187, 197, 215}, {113, 211, 221, 223, 220, 212}, {91, 138, 180, 192, 194, 197},
-                           {98, 111, 116, 134, 143, 145},   {86, 119, 125, 132, 141, 145},   {15, 126, 122, 128, 134, 139},
-                           {5, 18, 90, 107, 109, 114}};
-  for (int row = 0; row < 7; ++row)
-    for (int x = 0; x < 6; ++x) named.push_back({x, 43 + row, front[row][x]});
+  // The front rows' left ends and their middles.
+  const art::NumberTable& front = data::targetFrontRows;
+  for (int row = 0; row < front.rows(); ++row) {
+    for (int x = 0; x < 6; ++x) named.push_back({x, 43 + row, front.at(row, x)});
+    named.push_back({24, 43 + row, front.at(row, 15)});
+  }
   // The left screws.
-  const int topScrew[4][4] = {{187, 159, 162, 197}, {140, 156, 141, 161}, {143, 143, 128, 168}, {195, 155, 164, 206}};
-  const int bottomScrew[4][4] = {{204, 180, 185, 209}, {141, 125, 123, 161}, {122, 169, 139, 147}, {148, 98, 98, 172}};
   for (int r = 0; r < 4; ++r)
-    for (int c = 0; c < 4; ++c) named.push_back({2 + c, 2 + r, topScrew[r][c]}), named.push_back({2 + c, 39 + r, bottomScrew[r][c]});
+    for (int c = 0; c < 4; ++c)
+      named.push_back({2 + c, 2 + r, data::targetTopScrew.at(r, c)}), named.push_back({2 + c, 39 + r, data::targetBottomScrew.at(r, c)});
   for (const Named& n : named) EXPECT_EQ(grey(Target, n.x, n.y), n.v) << n.x << "," << n.y;
   EXPECT_TRUE(grey(Target, 24, 47) == 143 || grey(Target, 24, 47) == 144);
   // Right screws mirror the left ones within 3 levels; the row under the top screws is light.
@@ -798,25 +781,24 @@ TEST_F(BuiltTiles, TargetCloverShading) {
 
   // The dark rim, a broken line along the inside of the outline: its pixels from 33 to 65, every
   // other outline pixel lighter.
-  const std::vector<Point> rim = {
-      {38, 17}, {39, 17}, {40, 18}, {40, 19}, {40, 20}, {40, 21}, {39, 22}, {33, 23}, {34, 23}, {35, 23}, {36, 23},
-      {37, 23}, {38, 23}, {11, 20}, {12, 20}, {13, 20}, {14, 20}, {15, 20}, {16, 20}, {10, 21}, {9, 22},  {9, 23},
-      {9, 24},  {10, 25}, {11, 26}, {32, 25}, {33, 26}, {34, 26}, {34, 27}, {35, 27}, {35, 28}, {36, 29}, {36, 30},
-      {36, 31}, {35, 32}, {31, 33}, {32, 33}, {33, 33}, {34, 33}, {35, 33}, {29, 34}, {24, 35}, {28, 35}, {29, 35},
-      {25, 36}, {26, 36}, {27, 36}, {28, 36}, {12, 29}, {12, 30}, {13, 31}, {18, 31}, {19, 31}, {13, 32}, {14, 32},
-      {16, 32}, {17, 32}, {18, 32}, {15, 33}, {16, 33}, {21, 7},  {25, 7},  {20, 8},  {14, 10}, {15, 10}, {13, 12},
-      {33, 10}, {34, 10}, {31, 11}, {32, 11}, {36, 11}, {30, 12}, {37, 13}, {22, 31}};
   for (int y = 6; y <= 37; ++y)
     for (int x = 8; x <= 41; ++x) {
       if (!leaf(x, y)) continue;
       const bool outline = !leaf(x - 1, y) || !leaf(x + 1, y) || !leaf(x, y - 1) || !leaf(x, y + 1);
-      if (listed(rim, x, y)) {
+      if (cloverRim(x, y)) {
         EXPECT_GE(grey(Target, x, y), 33) << x << "," << y;
         EXPECT_LE(grey(Target, x, y), 65) << x << "," << y;
       } else if (outline) {
         EXPECT_GT(grey(Target, x, y), 65) << x << "," << y;
       }
     }
+  // The rim's darkest pixel is the map's one marked darkest, and the darkest of all the leaves.
+  int darkest = 255, darkestCode = -1;
+  for (int y = 6; y <= 37; ++y)
+    for (int x = 8; x <= 41; ++x)
+      if (leaf(x, y) && grey(Target, x, y) < darkest) darkest = grey(Target, x, y), darkestCode = cloverCode(x, y);
+  EXPECT_EQ(darkest, 33);
+  EXPECT_EQ(darkestCode, 3);
   // Halo: outside pixels touching the clover, but for the staircase half-tones, are lighter than
   // the plate; the half-tones lie between plate and clover.
   for (int y = 4; y <= 39; ++y)
