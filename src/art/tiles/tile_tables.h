@@ -8,8 +8,6 @@
 
 namespace zel::art::tiles {
 
-namespace data = art::tiles::data;
-
 // Whether a one-column table lists `v`.
 inline bool listed(const NumberTable& table, int v) {
   for (int r = 0; r < table.rows(); ++r)
