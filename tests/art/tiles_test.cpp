@@ -443,7 +443,9 @@ TEST_F(BuiltTiles, CrateNamedColours) {
     for (const art::NamedPixel& p : list) {
       ++listedPixels;
       EXPECT_EQ(rt().spritePixel(Crate, p.x, p.y), p.colour) << p.x << "," << p.y;
-      if (p.x != 49) EXPECT_EQ(rt().spritePixel(Crate, p.x, 49 - p.y), p.colour) << p.x << "," << 49 - p.y;
+      if (p.x != 49) {
+        EXPECT_EQ(rt().spritePixel(Crate, p.x, 49 - p.y), p.colour) << p.x << "," << 49 - p.y;
+      }
     }
   EXPECT_GT(listedPixels, 100u);
 
