@@ -246,20 +246,29 @@ TEST(ProgressSafety, ClosingTheWindowAfterAnUnreadableStartSaysNothingAndSavesNo
 TEST(ProgressSafety, AFileSizeLimitMakesTheSaveFailInsteadOfKillingTheGame) {
   testing::HeadlessGame g;
   writeBytes(g.game.saveFilePath, goodSave());
+  // Standard error through a pipe: the limit would refuse the line to a file as well.
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
     const rlimit none{0, 0};
     setrlimit(RLIMIT_FSIZE, &none);
-    const int devNull = ::open("/dev/null", O_WRONLY);
-    dup2(devNull, 2); // the failure's line is checked elsewhere
+    dup2(pipeEnds[1], 2);
     g.host.holdKeys(1, 1, {key::Esc});
     _exit(startProgram(g.game));
   }
+  close(pipeEnds[1]);
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
+  std::string said;
+  char buffer[1024];
+  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<size_t>(n));
+  close(pipeEnds[0]);
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find("File too large"), std::string::npos) << said;
   EXPECT_EQ(readBytes(g.game.saveFilePath), goodSave());
   EXPECT_TRUE(temporariesIn(fs::path(g.game.saveFilePath).parent_path()).empty());
 }
