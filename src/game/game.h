@@ -7,6 +7,7 @@
 
 #include "game/game_state.h"
 #include "platform/runtime.h"
+#include "progress/progress.h"
 
 namespace zel {
 
@@ -20,18 +21,13 @@ struct StarField {
   std::vector<Star> fast, mid, slow;
 };
 
-// What loading found at the save file. A file that could not be read is never saved over, and a
-// refused one is kept aside before the first save replaces it.
-enum class SaveFileFound { Missing, Accepted, Refused, Unreadable };
-
 struct Game {
   explicit Game(Runtime& runtime) : rt(runtime) {}
   Runtime& rt;
   GameState s;
   StarField stars;
   std::string saveFilePath; // where the progress file lives; empty means the user's data folder
-  SaveFileFound saveFileFound = SaveFileFound::Missing;
-  std::string saveFileProblem; // why an unreadable save file could not be read
+  progress::SaveFileState saveFile; // what loading found there, which decides whether saving may replace it
   bool saveFailed = false;     // the last save asked for did not happen: the exit code says so
 };
 
@@ -87,7 +83,8 @@ void moveStarField(Game& game);
 void drawComet(Game& game);
 void advanceComet(Game& game);
 
-// Progress file (progress/)
+// Progress file (progress_steps.cpp, over progress/)
+std::string progressFilePath(const Game& game); // Game::saveFilePath when set, else the user's data folder
 void saveProgress(Game& game);
 void loadProgress(Game& game);
 

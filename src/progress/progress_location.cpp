@@ -13,7 +13,7 @@
 #include <limits>
 #include <vector>
 
-#include "game/game.h"
+#include "progress/progress.h"
 #include "platform/file_system.h"
 
 namespace zel::progress {
@@ -144,8 +144,7 @@ std::string defaultFolder() {
   return std::string(home) + "/.local/share/zelmora";
 }
 
-std::string progressFilePath(const Game& game) {
-  if (!game.saveFilePath.empty()) return game.saveFilePath;
+std::string defaultProgressPath() {
   const std::string folder = defaultFolder();
   return folder.empty() ? std::string() : folder + "/" + FileName;
 }

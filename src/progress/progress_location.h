@@ -5,7 +5,6 @@
 #include <string_view>
 
 namespace zel {
-struct Game;
 class FileSystem;
 } // namespace zel
 
@@ -19,8 +18,6 @@ constexpr const char* RefusedSuffix = ".bad";
 // Empty when neither gives an absolute path.
 std::string defaultFolder();
 
-// Game::saveFilePath when set, else the file in the default folder; empty when there is none.
-std::string progressFilePath(const Game& game);
 
 // A failed file operation: the errno and the file it concerned. No error means success.
 struct FileProblem {

@@ -6,11 +6,11 @@
 #include <cstring>
 #include <string>
 
-#include "game/game.h"
+#include "progress/progress.h"
 #include "progress/progress_format.h"
 #include "progress/progress_location.h"
 
-namespace zel {
+namespace zel::progress {
 
 namespace {
 
@@ -41,7 +41,7 @@ ReadResult readProgressFile(FileSystem& files, const std::string& path) {
   } else {
     result.found = SaveFileFound::Accepted;
     char buffer[8192];
-    while (result.bytes.size() < progress::MaxFileBytes) {
+    while (result.bytes.size() < MaxFileBytes) {
       const ssize_t n = files.read(fd, buffer, sizeof buffer);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) {
@@ -58,38 +58,23 @@ ReadResult readProgressFile(FileSystem& files, const std::string& path) {
 
 } // namespace
 
-void loadProgress(Game& game) {
-  Runtime& rt = game.rt;
-  GameState& s = game.s;
+SaveFileState readProgress(Runtime& rt, GameState& s, const std::string& path) {
   rt.setWindowCaption(0, " Loading...");
-
-  const std::string path = progress::progressFilePath(game);
-  progress::removeStaleTemporaries(rt.fileSystem(), path);
+  removeStaleTemporaries(rt.fileSystem(), path);
   ReadResult read = readProgressFile(rt.fileSystem(), path);
-  const progress::DecodedProgress decoded = progress::decodeProgress(progress::splitLines(read.bytes));
+  const DecodedProgress decoded = decodeProgress(splitLines(read.bytes));
   if (read.found == SaveFileFound::Accepted && !decoded.accepted()) {
     read.found = SaveFileFound::Refused;
     std::fprintf(stderr, "zelmora: the saved game %s fails its checks; a new game starts, and saving keeps that file as %s%s\n",
-                 path.c_str(), path.c_str(), progress::RefusedSuffix);
+                 path.c_str(), path.c_str(), RefusedSuffix);
   }
-  game.saveFileFound = read.found;
-  game.saveFileProblem = read.problem;
-
   if (read.found == SaveFileFound::Accepted) {
     s.playPosition = decoded.values.playPosition;
     s.score = decoded.values.score;
     s.levelMoves = decoded.values.levelMoves;
     for (size_t p = 1; p <= 100; ++p) s.levelOrder[p] = decoded.values.levelOrder[p];
-  } else {
-    s.playPosition = 1;
-    s.score = 10000;
-    s.levelMoves = 0;
-    shuffleLevelOrder(game);
   }
-  s.skipLevelLoad = 0;
-  s.progressLoaded = 1;
-  rt.sleepMilliseconds(18);
-  rt.setWindowCaption(0, " Zelmora");
+  return {read.found, read.problem};
 }
 
-} // namespace zel
+} // namespace zel::progress

@@ -479,7 +479,7 @@ TEST_F(ProgressFileTest, DamagedOrEditedFilesRestoreExactlyOrStartANewGame) {
       EXPECT_EQ(s.score, expected.score);
       EXPECT_EQ(s.levelMoves, expected.levelMoves);
       EXPECT_EQ(s.levelOrder, expected.levelOrder);
-      EXPECT_EQ(reader.game.saveFileFound, SaveFileFound::Accepted);
+      EXPECT_EQ(reader.game.saveFile.found, progress::SaveFileFound::Accepted);
       EXPECT_TRUE(errorLines.empty());
     } else {
       EXPECT_EQ(s.playPosition, 1);
@@ -487,7 +487,7 @@ TEST_F(ProgressFileTest, DamagedOrEditedFilesRestoreExactlyOrStartANewGame) {
       EXPECT_EQ(s.levelMoves, 0);
       EXPECT_NE(s.levelOrder, decoded.values.levelOrder);
       // Refused: said in one line, and kept aside at the first save.
-      EXPECT_EQ(reader.game.saveFileFound, SaveFileFound::Refused);
+      EXPECT_EQ(reader.game.saveFile.found, progress::SaveFileFound::Refused);
       ASSERT_EQ(errorLines.size(), 1u);
       EXPECT_NE(errorLines[0].find(file().string() + ".bad"), std::string::npos) << errorLines[0];
     }
@@ -534,9 +534,9 @@ TEST(ProgressLocation, TheFileLivesInTheUsersDataFolder) {
     EnvironmentVariable home("HOME", c.home);
     testing::HeadlessGame g;
     g.game.saveFilePath.clear(); // the user's data folder, not the fixture's
-    EXPECT_EQ(progress::progressFilePath(g.game), c.path) << c.name;
+    EXPECT_EQ(progressFilePath(g.game), c.path) << c.name;
     g.game.saveFilePath = "/elsewhere/save.dat";
-    EXPECT_EQ(progress::progressFilePath(g.game), "/elsewhere/save.dat") << c.name;
+    EXPECT_EQ(progressFilePath(g.game), "/elsewhere/save.dat") << c.name;
   }
 }
 
@@ -624,7 +624,7 @@ TEST(ProgressInTheGame, ASaveWithNowhereToGoIsReportedAndEndsWithExitCodeOne) {
     EXPECT_EQ(g.s().playPosition, 1);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find(c.reason), std::string::npos) << lines[0];
-    EXPECT_NE(lines[0].find(progress::progressFilePath(g.game)), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(progressFilePath(g.game)), std::string::npos) << lines[0];
     EXPECT_EQ(g.host.sleeps().back(), 413) << "the save ends as usual";
   }
   EXPECT_EQ(readBytes(folder.path / "plain"), "a file, not a folder");
