@@ -7,6 +7,7 @@
 
 #include "game/game_state.h"
 #include "platform/runtime.h"
+#include "progress/progress.h"
 
 namespace zel {
 
@@ -26,6 +27,8 @@ struct Game {
   GameState s;
   StarField stars;
   std::string saveFilePath; // where the progress file lives; empty means the user's data folder
+  progress::SaveFileState saveFile; // what loading found there, which decides whether saving may replace it
+  bool saveFailed = false;     // the last save asked for did not happen: the exit code says so
 };
 
 // What a frame step asks of the loop.
@@ -80,7 +83,8 @@ void moveStarField(Game& game);
 void drawComet(Game& game);
 void advanceComet(Game& game);
 
-// Progress file (progress/)
+// Progress file (progress_steps.cpp, over progress/)
+std::string progressFilePath(const Game& game); // Game::saveFilePath when set, else the user's data folder
 void saveProgress(Game& game);
 void loadProgress(Game& game);
 

@@ -56,6 +56,8 @@ Flow runFrame(Game& game) {
     s.playerIntensity = 1;
     s.musicHoldAfterRestart = 0;
     rt.sleepMilliseconds(6005);
+    // Closed during the pause: end before entering a level nobody will see.
+    if (rt.closeRequested()) return Flow::Quit;
     enterLevel(game);
     return Flow::EndFrame;
   }

@@ -1,4 +1,7 @@
 #include "game/game.h"
+
+#include <csignal>
+
 #include "game/sound_assets.h"
 
 namespace zel {
@@ -23,6 +26,9 @@ void loadSounds(Runtime& rt) {
 
 int startProgram(Game& game) {
   Runtime& rt = game.rt;
+  // Over a file-size limit a save must fail with EFBIG, and be reported, instead of killing the game.
+  std::signal(SIGXFSZ, SIG_IGN);
+  game.saveFailed = false;
   setStartValues(game);
   rt.initGraphics();
   rt.startKeyboard();
@@ -31,8 +37,8 @@ int startProgram(Game& game) {
   loadSounds(rt);
   const Flow end = runGame(game);
   rt.releaseAll();
-  // Only a window that could not be opened ends with an error.
-  return end == Flow::Quit ? 0 : 1;
+  // A window that could not be opened and a save that did not happen end with an error.
+  return end == Flow::Quit && !game.saveFailed ? 0 : 1;
 }
 
 int startProgram(Runtime& rt) {

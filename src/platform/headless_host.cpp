@@ -1,5 +1,7 @@
 #include "platform/headless_host.h"
 
+#include <algorithm>
+
 #include "platform/audio.h"
 
 namespace zel {
@@ -16,9 +18,10 @@ bool HeadlessHost::openWindow(int, int, const std::string& title) {
 }
 
 int HeadlessHost::pollEvent() {
-  if (closeNow_ || (closeAfter_ != 0 && frames_ >= closeAfter_)) {
+  if (closeNow_ || (closeAfter_ != 0 && frames_ >= closeAfter_) || (closeAtMs_ != 0 && clockMs_ >= closeAtMs_)) {
     closeNow_ = false;
     closeAfter_ = 0;
+    closeAtMs_ = 0;
     return 13116;
   }
   return 0;
@@ -39,9 +42,13 @@ void HeadlessHost::readKeyboard(std::array<bool, 256>& held) {
     if (k >= 0 && k < 256) held[static_cast<size_t>(k)] = true;
 }
 
-void HeadlessHost::sleep(int milliseconds) {
+bool HeadlessHost::sleep(int milliseconds) {
   sleeps_.push_back(milliseconds);
-  clockMs_ += static_cast<uint64_t>(milliseconds);
+  for (int left = milliseconds; left > 0; left -= SleepSlice) {
+    clockMs_ += static_cast<uint64_t>(std::min(left, SleepSlice));
+    if (pollEvent() == 13116) return false;
+  }
+  return true;
 }
 
 } // namespace zel

@@ -20,12 +20,15 @@ public:
   // A close request becomes pending once `frame` frames have been presented.
   void requestCloseAfter(uint64_t frame) { closeAfter_ = frame; }
   void requestCloseNow() { closeNow_ = true; }
+  // A close request becomes pending once the virtual clock has reached `milliseconds`.
+  void requestCloseAtMillisecond(uint64_t milliseconds) { closeAtMs_ = milliseconds; }
   // Called with every presented frame (frame number from 1).
   std::function<void(uint64_t, const uint32_t*)> onPresent;
   void keepFrames(bool keep) { keepFrames_ = keep; }
 
   uint64_t framesPresented() const { return frames_; }
   uint64_t virtualMilliseconds() const { return clockMs_; }
+  // The sleeps as asked for, also those that a close request cut short.
   const std::vector<int>& sleeps() const { return sleeps_; }
   const std::vector<uint32_t>& lastFrame() const { return lastFrame_; }
   const std::vector<std::string>& captions() const { return captions_; }
@@ -43,7 +46,7 @@ public:
     return true;
   }
   void stopAudio() override { audio_ = nullptr; }
-  void sleep(int milliseconds) override;
+  bool sleep(int milliseconds) override;
   uint64_t randomSeed() override { return seed_; }
   void closeWindow() override { windowOpen_ = false; }
 
@@ -52,6 +55,7 @@ private:
   uint64_t frames_ = 0;
   uint64_t clockMs_ = 0;
   uint64_t closeAfter_ = 0;
+  uint64_t closeAtMs_ = 0;
   bool closeNow_ = false;
   bool keepFrames_ = true;
   bool windowOpen_ = false;

@@ -10,6 +10,10 @@ namespace zel {
 
 class Mixer;
 
+// Sleeps are cut into slices this long (milliseconds), so that the window keeps answering and a
+// close request is acted on while the game waits.
+constexpr int SleepSlice = 10;
+
 class Host {
 public:
   virtual ~Host() = default;
@@ -28,7 +32,9 @@ public:
   // Brackets changes to the mixer's voices made from the game thread.
   virtual void lockAudio() {}
   virtual void unlockAudio() {}
-  virtual void sleep(int milliseconds) = 0;
+  // Waits, handling window events between slices of at most SleepSlice milliseconds so that the
+  // window stays responsive; ends early and returns false when a close request arrives.
+  virtual bool sleep(int milliseconds) = 0;
   virtual uint64_t randomSeed() = 0;
   virtual void closeWindow() = 0;
 };

@@ -91,7 +91,13 @@ void Runtime::setWindowCaption(int, const std::string& title) {
   host_.setCaption(title);
 }
 
-int Runtime::pollWindowEvent() { return host_.pollEvent(); }
+int Runtime::pollWindowEvent() {
+  if (closeRequested_) {
+    closeRequested_ = false;
+    return CloseRequestEvent;
+  }
+  return host_.pollEvent();
+}
 
 void Runtime::clearFrame(Colour colour) { std::fill(screen_.begin(), screen_.end(), colour & 0x00FFFFFFu); }
 
@@ -316,7 +322,8 @@ int Runtime::randomBetween(int maximum, int minimum) {
 }
 
 void Runtime::sleepMilliseconds(int milliseconds) {
-  if (milliseconds > 0) host_.sleep(milliseconds);
+  if (milliseconds <= 0 || closeRequested_) return;
+  if (!host_.sleep(milliseconds)) closeRequested_ = true;
 }
 
 std::string Runtime::formatNumber(long long number) { return std::to_string(number); }

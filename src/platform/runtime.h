@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/file_system.h"
 #include "platform/files.h"
 #include "platform/host.h"
 
@@ -87,7 +88,10 @@ public:
   bool windowOpen() const { return windowOpen_; }
   void setWindowCaption(int window, const std::string& title);
   const std::string& windowCaption() const { return caption_; }
+  // A close request that arrived during a sleep comes first, then the host's events.
   int pollWindowEvent();
+  // True from a close request seen during a sleep until pollWindowEvent hands it on.
+  bool closeRequested() const { return closeRequested_; }
   void clearFrame(Colour colour);
   void presentFrame();
   uint64_t presentedFrames() const { return presentedFrames_; }
@@ -134,12 +138,17 @@ public:
   // --- numbers, time, text ---
   int randomBetween(int maximum, int minimum);
   void seedRandom(uint64_t seed);
+  // Window events are handled while sleeping; a close request ends the sleep early, and every
+  // later sleep returns at once until the frame loop has taken the request.
   void sleepMilliseconds(int milliseconds);
   static std::string formatNumber(long long number);
   static long long roundValue(double value); // halves away from zero
 
   // --- data files ---
   DataFiles& files() { return files_; }
+  // The system calls the save file goes through; the real ones unless a test put others in.
+  FileSystem& fileSystem() { return *fileSystem_; }
+  void useFileSystem(FileSystem& fileSystem) { fileSystem_ = &fileSystem; }
 
 private:
   Sprite* drawingSprite();
@@ -153,10 +162,13 @@ private:
   Mixer mixer_;
   bool soundStarted_ = false;
   bool windowOpen_ = false;
+  bool closeRequested_ = false;
   std::string caption_;
   uint64_t presentedFrames_ = 0;
   uint64_t randomState_ = 0x9E3779B97F4A7C15ull;
   DataFiles files_;
+  FileSystem systemFiles_;
+  FileSystem* fileSystem_ = &systemFiles_;
 };
 
 } // namespace zel

@@ -1,5 +1,6 @@
 #include "platform/sdl_host.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -185,9 +186,13 @@ void SdlHost::unlockAudio() {
   if (audio_) SDL_UnlockAudioDevice(audio_);
 }
 
-void SdlHost::sleep(int milliseconds) {
-  SDL_Delay(static_cast<Uint32>(milliseconds));
+bool SdlHost::sleep(int milliseconds) {
   nextFrame_ = 0;
+  for (int left = milliseconds; left > 0; left -= SleepSlice) {
+    SDL_Delay(static_cast<Uint32>(std::min(left, SleepSlice)));
+    if (pollEvent() == CloseRequestEvent) return false;
+  }
+  return true;
 }
 
 uint64_t SdlHost::randomSeed() {

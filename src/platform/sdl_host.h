@@ -24,7 +24,7 @@ public:
   void stopAudio() override;
   void lockAudio() override;
   void unlockAudio() override;
-  void sleep(int milliseconds) override;
+  bool sleep(int milliseconds) override;
   uint64_t randomSeed() override;
   void closeWindow() override;
 

@@ -2,13 +2,19 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <functional>
+#include <limits>
+#include <vector>
 
-#include "game/game.h"
+#include "progress/progress.h"
+#include "platform/file_system.h"
 
 namespace zel::progress {
 
@@ -23,31 +29,105 @@ std::string parentFolder(const std::string& path) {
   return path.substr(0, slash);
 }
 
-// Like mkdir -p.
-bool createFolders(const std::string& folder) {
-  struct stat info {};
-  if (stat(folder.c_str(), &info) == 0) return S_ISDIR(info.st_mode);
-  const std::string parent = parentFolder(folder);
-  if (parent != folder && !createFolders(parent)) return false;
-  return mkdir(folder.c_str(), 0755) == 0 || errno == EEXIST;
+std::string baseName(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-bool writeAll(int fd, const std::string& content) {
+FileProblem problem(const std::string& path) { return FileProblem{errno != 0 ? errno : EIO, path}; }
+
+// Like mkdir -p.
+FileProblem createFolders(FileSystem& files, const std::string& folder) {
+  struct stat info {};
+  if (files.stat(folder, info) == 0) return S_ISDIR(info.st_mode) ? FileProblem{} : FileProblem{ENOTDIR, folder};
+  if (errno != ENOENT) return problem(folder);
+  const std::string parent = parentFolder(folder);
+  if (parent != folder)
+    if (FileProblem p = createFolders(files, parent)) return p;
+  if (files.mkdir(folder, 0755) == 0 || errno == EEXIST) return {};
+  return problem(folder);
+}
+
+int writeAll(FileSystem& files, int fd, std::string_view content) {
   size_t done = 0;
   while (done < content.size()) {
-    const ssize_t n = write(fd, content.data() + done, content.size() - done);
+    const ssize_t n = files.write(fd, content.data() + done, content.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n < 0) return errno;
+    if (n == 0) return EIO;
     done += static_cast<size_t>(n);
   }
-  return true;
+  return 0;
 }
 
-bool syncFolder(const std::string& folder) {
-  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool ok = fsync(fd) == 0;
-  return close(fd) == 0 && ok;
+FileProblem syncFolder(FileSystem& files, const std::string& folder) {
+  const int fd = files.open(folder, O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return problem(folder);
+  FileProblem result;
+  if (files.fsync(fd) != 0) result = problem(folder);
+  if (files.close(fd) != 0 && !result) result = problem(folder);
+  return result;
+}
+
+// Fills the temporary file open at `fd`; returns the problem, naming the file it concerned.
+using Fill = std::function<FileProblem(int fd, const std::string& temporary)>;
+
+// The one way a file is replaced: a temporary beside the final file, filled, synced, given its
+// permission bits and renamed over it. `mode` < 0 keeps the bits of the file being replaced.
+FileProblem replaceWith(FileSystem& files, const std::string& path, int mode, const Fill& fill) {
+  if (path.empty()) return {ENOENT, path};
+  if (FileProblem p = createFolders(files, parentFolder(path))) return p;
+  std::string target;
+  if (FileProblem p = followLinks(files, path, target)) return p;
+  if (mode < 0) {
+    struct stat old {};
+    if (files.stat(target, old) == 0 && S_ISREG(old.st_mode)) mode = static_cast<int>(old.st_mode & 07777);
+  }
+
+  // A name no other writer uses; O_EXCL never reuses a file left behind by a crash.
+  std::string temporary;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temporary = target + "." + std::to_string(getpid()) + "." + std::to_string(attempt) + ".tmp";
+    fd = files.open(temporary, O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (fd < 0 && errno != EEXIST) return problem(temporary);
+  }
+  if (fd < 0) return {EEXIST, temporary};
+
+  FileProblem result;
+  if (mode >= 0 && files.fchmod(fd, static_cast<mode_t>(mode)) != 0) result = problem(temporary);
+  if (!result) result = fill(fd, temporary);
+  if (!result && files.fsync(fd) != 0) result = problem(temporary);
+  if (files.close(fd) != 0 && !result) result = problem(temporary);
+  if (!result && files.rename(temporary, target) != 0) result = problem(target);
+  if (result) {
+    files.unlink(temporary);
+    return result;
+  }
+  return syncFolder(files, parentFolder(target));
+}
+
+// True unless the process is known to be gone; a process of another user still runs.
+bool processRuns(long pid) { return kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH; }
+
+// The process id in "<name>.<pid>.<number>.tmp"; 0 when `entry` is not such a name.
+long temporaryOwner(const std::string& entry, const std::string& name) {
+  const std::string prefix = name + ".", suffix = ".tmp";
+  if (entry.size() <= prefix.size() + suffix.size() || entry.compare(0, prefix.size(), prefix) != 0 ||
+      entry.compare(entry.size() - suffix.size(), suffix.size(), suffix) != 0)
+    return 0;
+  const std::string middle = entry.substr(prefix.size(), entry.size() - prefix.size() - suffix.size());
+  const size_t dot = middle.find('.');
+  if (dot == std::string::npos) return 0;
+  const std::string pid = middle.substr(0, dot), number = middle.substr(dot + 1);
+  // Written as replaceFile writes numbers: decimal digits without a leading zero.
+  auto isNumber = [](const std::string& text) {
+    return !text.empty() && text.size() <= 10 && (text == "0" || text[0] != '0') &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (!isNumber(pid) || !isNumber(number)) return 0;
+  const long value = std::stol(pid);
+  return value <= std::numeric_limits<pid_t>::max() ? value : 0;
 }
 
 } // namespace
@@ -64,37 +144,75 @@ std::string defaultFolder() {
   return std::string(home) + "/.local/share/zelmora";
 }
 
-std::string progressFilePath(const Game& game) {
-  if (!game.saveFilePath.empty()) return game.saveFilePath;
+std::string defaultProgressPath() {
   const std::string folder = defaultFolder();
   return folder.empty() ? std::string() : folder + "/" + FileName;
 }
 
-bool replaceFile(const std::string& path, const std::string& content, ReplaceStep failAt) {
-  if (path.empty()) return false;
-  const std::string folder = parentFolder(path);
-  if (failAt == ReplaceStep::CreateFolder || !createFolders(folder)) return false;
-
-  // A name no other writer uses; O_EXCL never reuses a file left behind by a crash.
-  std::string temporary;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temporary = path + "." + std::to_string(getpid()) + "." + std::to_string(attempt) + ".tmp";
-    if (failAt == ReplaceStep::CreateTemporary) return false;
-    fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0 && errno != EEXIST) return false;
+FileProblem followLinks(FileSystem& files, const std::string& path, std::string& target) {
+  target = path;
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat info {};
+    if (files.lstat(target, info) != 0) return errno == ENOENT ? FileProblem{} : problem(target);
+    if (!S_ISLNK(info.st_mode)) return {};
+    std::string next;
+    if (files.readLink(target, next) != 0) return problem(target);
+    target = next.starts_with('/') ? next : parentFolder(target) + "/" + next;
   }
-  if (fd < 0) return false;
+  return {ELOOP, path};
+}
 
-  bool ok = failAt != ReplaceStep::Write && writeAll(fd, content);
-  ok = ok && failAt != ReplaceStep::SyncFile && fsync(fd) == 0;
-  ok = close(fd) == 0 && ok;
-  ok = ok && failAt != ReplaceStep::Rename && rename(temporary.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    unlink(temporary.c_str());
-    return false;
+FileProblem replaceFile(FileSystem& files, const std::string& path, std::string_view content) {
+  return replaceWith(files, path, -1, [&](int fd, const std::string& temporary) {
+    const int error = writeAll(files, fd, content);
+    return error != 0 ? FileProblem{error, temporary} : FileProblem{};
+  });
+}
+
+FileProblem copyFile(FileSystem& files, const std::string& from, const std::string& to) {
+  const int source = files.open(from, O_RDONLY | O_NONBLOCK);
+  if (source < 0) return problem(from);
+  FileProblem result;
+  struct stat info {};
+  if (files.fstat(source, info) != 0)
+    result = problem(from);
+  else if (!S_ISREG(info.st_mode))
+    result = {S_ISDIR(info.st_mode) ? EISDIR : EINVAL, from};
+  if (!result)
+    result = replaceWith(files, to, static_cast<int>(info.st_mode & 07777), [&](int fd, const std::string& temporary) {
+      char buffer[65536];
+      for (;;) {
+        const ssize_t n = files.read(source, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return problem(from);
+        if (n == 0) return FileProblem{};
+        if (const int error = writeAll(files, fd, std::string_view(buffer, static_cast<size_t>(n))))
+          return FileProblem{error, temporary};
+      }
+    });
+  files.close(source);
+  return result;
+}
+
+void removeStaleTemporaries(FileSystem& files, const std::string& path) {
+  if (path.empty()) return;
+  std::vector<std::string> places{path};
+  std::string target;
+  if (!followLinks(files, path, target) && target != path) places.push_back(target);
+  for (const std::string& place : places) {
+    const std::string folder = parentFolder(place), name = baseName(place);
+    std::vector<std::string> entries;
+    if (files.listFolder(folder, entries) != 0) continue;
+    for (const std::string& entry : entries) {
+      // The save's own temporaries and those of the copy that keeps a refused file.
+      long pid = temporaryOwner(entry, name);
+      if (pid == 0) pid = temporaryOwner(entry, name + RefusedSuffix);
+      if (pid <= 0 || (pid != getpid() && processRuns(pid))) continue;
+      const std::string stale = folder + "/" + entry;
+      struct stat info {};
+      if (files.lstat(stale, info) == 0 && S_ISREG(info.st_mode)) files.unlink(stale);
+    }
   }
-  return failAt != ReplaceStep::SyncFolder && syncFolder(folder);
 }
 
 } // namespace zel::progress

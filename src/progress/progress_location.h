@@ -2,29 +2,50 @@
 // Where the progress file lives and how it is replaced without ever being half-written.
 
 #include <string>
+#include <string_view>
 
 namespace zel {
-struct Game;
-}
+class FileSystem;
+} // namespace zel
 
 namespace zel::progress {
 
 constexpr const char* FileName = "Zelmora.dat";
+// Beside the save file: the last file the reader refused, kept when a save replaces it.
+constexpr const char* RefusedSuffix = ".bad";
 
 // The user's data folder for the game: $XDG_DATA_HOME/zelmora, else ~/.local/share/zelmora.
 // Empty when neither gives an absolute path.
 std::string defaultFolder();
 
-// Game::saveFilePath when set, else the file in the default folder; empty when there is none.
-std::string progressFilePath(const Game& game);
 
-// The steps of a replacement, for tests that make one of them fail.
-enum class ReplaceStep { None, CreateFolder, CreateTemporary, Write, SyncFile, Rename, SyncFolder };
+// A failed file operation: the errno and the file it concerned. No error means success.
+struct FileProblem {
+  int error = 0;
+  std::string path;
+  explicit operator bool() const { return error != 0; }
+};
 
-// Writes `content` to a new file in the target's folder (created when missing), syncs it and
-// renames it over `path`, then syncs the folder. Until the rename the old file is untouched;
-// any failure before it leaves the old file as it was and no temporary behind.
-// Returns false when any step failed; `failAt` makes that step fail on purpose.
-bool replaceFile(const std::string& path, const std::string& content, ReplaceStep failAt = ReplaceStep::None);
+// The file that `path` leads to through symbolic links; `path` itself when it is no link or
+// names nothing yet. A dangling link leads to the file it names.
+FileProblem followLinks(FileSystem& files, const std::string& path, std::string& target);
+
+// Writes `content` to a new file beside the file `path` leads to (its folder created when
+// `path`'s own folder is missing), syncs it and renames it over that file, then syncs the
+// folder. A symbolic link at `path` stays and leads to the new file; an existing file's
+// permission bits are kept. Until the rename the old file is untouched; a failure before it
+// leaves the old file as it was and no temporary behind.
+FileProblem replaceFile(FileSystem& files, const std::string& path, std::string_view content);
+
+// Replaces `to` in the same way with a copy of the file at `from`, with the permission bits
+// of `from`.
+FileProblem copyFile(FileSystem& files, const std::string& from, const std::string& to);
+
+// The temporaries replaceFile leaves behind when the process is killed in the middle:
+// "<file>.<process id>.<number>.tmp" beside the save file (and beside the file it leads to),
+// also with <file> the kept refused file "<file>.bad".
+// Removes those whose process no longer runs, this process's own included, since none of
+// them can belong to a save still under way at start-up.
+void removeStaleTemporaries(FileSystem& files, const std::string& path);
 
 } // namespace zel::progress

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "art/titles/caption_font.h"
+#include "art/titles/caption_glyphs.h"
 #include "art/titles/caption_setting.h"
+#include "art/titles/titles_data.h"
 #include "platform/headless_host.h"
 
 namespace zel {
@@ -15,42 +18,76 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // The glyph table
 
-struct GlyphFacts {
-  char32_t character;
-  int width, firstRow, lastRow, inkCount;
-};
+// The font's characters in its order, as caption_font.h lists them.
+const std::u32string FontOrder = U"ABCDEFGHIJKLMNOPQRSTUVWXYZÖÉ0123456789©²,.-=+?!;'&()";
 
-// Width, rows and set-pixel count of every glyph, as the font's table states them beside the
-// bitmaps.
-const GlyphFacts glyphFacts[] = {
-    {U'A', 6, 0, 10, 30},  {U'B', 6, 0, 10, 32},  {U'C', 6, 0, 10, 18},  {U'D', 6, 0, 10, 26},
-    {U'E', 6, 0, 10, 26},  {U'F', 6, 0, 10, 21},  {U'G', 6, 0, 10, 25},  {U'H', 6, 0, 10, 26},
-    {U'I', 1, 0, 10, 11},  {U'J', 6, 0, 10, 21},  {U'K', 6, 0, 10, 28},  {U'L', 6, 0, 10, 21},
-    {U'M', 11, 0, 10, 41}, {U'N', 6, 0, 10, 26},  {U'O', 6, 0, 10, 24},  {U'P', 6, 0, 10, 24},
-    {U'Q', 6, 0, 12, 27},  {U'R', 7, 0, 10, 31},  {U'S', 6, 0, 10, 24},  {U'T', 7, 0, 10, 17},
-    {U'U', 6, 0, 10, 24},  {U'V', 6, 0, 10, 21},  {U'W', 11, 0, 10, 39}, {U'X', 5, 0, 10, 22},
-    {U'Y', 6, 0, 10, 21},  {U'Z', 5, 0, 10, 18},  {U'Ö', 6, -1, 10, 26}, {U'É', 6, -3, 10, 28},
-    {U'0', 6, 0, 10, 24},  {U'1', 1, 0, 10, 11},  {U'2', 6, 0, 10, 24},  {U'3', 7, 0, 10, 27},
-    {U'4', 6, 0, 10, 21},  {U'5', 6, 0, 10, 24},  {U'6', 6, 0, 10, 27},  {U'7', 6, 0, 10, 16},
-    {U'8', 6, 0, 10, 30},  {U'9', 6, 0, 10, 27},  {U'©', 12, -1, 10, 42}, {U'²', 4, -5, 10, 15},
-    {U',', 1, 0, 11, 3},   {U'.', 1, 0, 10, 1},   {U'-', 3, 0, 10, 3},   {U'=', 5, 0, 10, 10},
-    {U'+', 6, 0, 10, 11},  {U'?', 5, 0, 10, 16},  {U'!', 1, 0, 10, 10},  {U';', 2, 0, 11, 5},
-    {U'\'', 1, 0, 10, 2},  {U'&', 8, 0, 10, 28},  {U'(', 3, 0, 10, 12},  {U')', 3, 0, 10, 12},
-};
-
-TEST(CaptionFont, EveryGlyphHasItsStatedWidthRowsAndPixelCount) {
-  ASSERT_EQ(std::size(glyphFacts), 52u);
+TEST(CaptionFont, ListsItsCharactersInItsOrder) {
   const auto& characters = captionFontCharacters();
-  for (size_t i = 0; i < std::size(glyphFacts); ++i) {
-    const GlyphFacts& facts = glyphFacts[i];
-    SCOPED_TRACE(static_cast<uint32_t>(facts.character));
-    EXPECT_EQ(characters[i], facts.character) << "the font lists its characters in table order";
-    const CaptionGlyph* glyph = findCaptionGlyph(facts.character);
+  ASSERT_EQ(FontOrder.size(), characters.size());
+  for (size_t i = 0; i < characters.size(); ++i) EXPECT_EQ(characters[i], FontOrder[i]) << i;
+}
+
+// Inked pixels of every glyph, in the font's order.
+const int InkCounts[] = {
+    30, 32, 18, 26, 26, 21, 25, 26, 11, 21, 28, 21, 41, 26, 24, 24, 27, 31, 24, 17, 24, 21, 39, 22, 21, 18,
+    26, 28, 24, 11, 24, 27, 21, 24, 27, 16, 30, 27, 42, 15, 3,  1,  3,  10, 11, 16, 10, 5,  2,  28, 12, 12,
+};
+
+TEST(CaptionFont, EveryGlyphIsInkedWhereItsMapInTheTextIs) {
+  const auto drawings = art::titles::captionGlyphDrawings();
+  ASSERT_EQ(drawings.size(), FontOrder.size());
+  ASSERT_EQ(std::size(InkCounts), FontOrder.size());
+  for (size_t i = 0; i < drawings.size(); ++i) {
+    const art::titles::GlyphDrawing& drawing = drawings[i];
+    SCOPED_TRACE(static_cast<uint32_t>(drawing.character));
+    EXPECT_EQ(drawing.character, FontOrder[i]);
+    const CaptionGlyph* glyph = findCaptionGlyph(drawing.character);
     ASSERT_NE(glyph, nullptr);
-    EXPECT_EQ(glyph->width, facts.width);
-    EXPECT_EQ(glyph->firstRow, facts.firstRow);
-    EXPECT_EQ(glyph->lastRow, facts.lastRow);
-    EXPECT_EQ(glyph->inkCount(), facts.inkCount);
+    EXPECT_EQ(glyph->width, drawing.map.width);
+    EXPECT_EQ(glyph->rows(), drawing.map.height);
+    int inked = 0;
+    for (int y = 0; y < drawing.map.height; ++y)
+      for (int x = 0; x < drawing.map.width; ++x) {
+        EXPECT_EQ(glyph->inked(glyph->firstRow + y, x), drawing.map.code(x, y) == 1) << x << "," << y;
+        inked += drawing.map.symbol(x, y) == '#';
+      }
+    EXPECT_EQ(glyph->inkCount(), inked);
+    EXPECT_EQ(glyph->inkCount(), InkCounts[i]);
+  }
+}
+
+TEST(CaptionFont, GlyphsStandOnTheBandWhereTheTextsTablesPutThem) {
+  std::set<char32_t> raised, digits;
+  const art::NumberTable& raisedGlyphs = art::titles::data::raisedGlyphs;
+  for (int r = 0; r < raisedGlyphs.rows(); ++r) {
+    const auto c = static_cast<char32_t>(raisedGlyphs.at(r, 0));
+    raised.insert(c);
+    ASSERT_NE(findCaptionGlyph(c), nullptr) << r;
+    EXPECT_EQ(findCaptionGlyph(c)->firstRow, raisedGlyphs.at(r, 1));
+    EXPECT_LT(raisedGlyphs.at(r, 1), 0) << "a raised glyph starts above the band";
+  }
+  EXPECT_EQ(raised, (std::set<char32_t>{U'Ö', U'É', U'©', U'²'}));
+  const art::NumberTable& digitCells = art::titles::data::digitCells;
+  for (int r = 0; r < digitCells.rows(); ++r) {
+    const auto c = static_cast<char32_t>(digitCells.at(r, 0));
+    digits.insert(c);
+    ASSERT_NE(findCaptionGlyph(c), nullptr) << r;
+    EXPECT_EQ(findCaptionGlyph(c)->digitCellStart, digitCells.at(r, 1));
+  }
+  EXPECT_EQ(digits, (std::set<char32_t>{U'0', U'1', U'2', U'3', U'4', U'5', U'6', U'7', U'8', U'9'}));
+  // Every other glyph starts on the band's top row and has no digit cell; only the tails reach
+  // below the band.
+  const std::map<char32_t, int> tails = {{U'Q', 12}, {U',', 11}, {U';', 11}};
+  for (char32_t c : FontOrder) {
+    SCOPED_TRACE(static_cast<uint32_t>(c));
+    const CaptionGlyph& glyph = *findCaptionGlyph(c);
+    if (!raised.count(c)) {
+      EXPECT_EQ(glyph.firstRow, 0);
+    }
+    if (!digits.count(c)) {
+      EXPECT_FALSE(glyph.digitCellStart.has_value());
+    }
+    EXPECT_EQ(glyph.lastRow, tails.count(c) ? tails.at(c) : 10);
   }
 }
 

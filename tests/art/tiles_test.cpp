@@ -6,18 +6,21 @@
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <span>
 #include <vector>
 
 #include "art/builders.h"
-#include "art/tiles/tile_pictures.h"
-#include "test_support.h"
 #include "art/sprites.h"
+#include "art/tiles/tile_pictures.h"
+#include "art/tiles/tiles_data.h"
+#include "test_support.h"
 
 namespace zel {
 namespace {
 
-using tiles::greenRamp;
-using tiles::lumaGrey;
+namespace data = art::tiles::data;
+using art::tiles::greenRamp;
+using art::tiles::lumaGrey;
 
 struct Point {
   int x, y;
@@ -84,7 +87,8 @@ TEST(TileBuilder, DrawsTheFourTilesRowByRowOncePerPixelWithoutBlack) {
   g.rt.plotRecorder = nullptr;
 
   ASSERT_EQ(plots.size(), 9902u);
-  const std::vector<std::pair<SpriteId, size_t>> expected = {{1, 2470}, {3, 2466}, {4, 2500}, {25, 2466}};
+  const std::vector<std::pair<SpriteId, size_t>> expected = {
+      {sprite::WallTile, 2470}, {sprite::CrateTile, 2466}, {sprite::TargetTile, 2500}, {sprite::CrateOnTargetTile, 2466}};
   size_t at = 0;
   for (const auto& [id, count] : expected) {
     int previous = -1;
@@ -100,8 +104,8 @@ TEST(TileBuilder, DrawsTheFourTilesRowByRowOncePerPixelWithoutBlack) {
     }
     const Sprite* s = g.rt.sprite(id);
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->width, 50);
-    EXPECT_EQ(s->height, 50);
+    EXPECT_EQ(s->width, sprite::TileSize);
+    EXPECT_EQ(s->height, sprite::TileSize);
     EXPECT_TRUE(s->drawingFinished);
   }
   EXPECT_FALSE(g.rt.spriteExists(sprite::CrateOnTargetTile - 1));
@@ -111,30 +115,42 @@ TEST(TileBuilder, BuildsTheSameTilesEveryTime) {
   testing::HeadlessGame a(1), b(99);
   art::buildTiles(a.rt);
   art::buildTiles(b.rt);
-  for (SpriteId id : {1, 3, 4, 25}) EXPECT_EQ(a.rt.sprite(id)->pixels, b.rt.sprite(id)->pixels) << id;
+  for (SpriteId id : {sprite::WallTile, sprite::CrateTile, sprite::TargetTile, sprite::CrateOnTargetTile}) EXPECT_EQ(a.rt.sprite(id)->pixels, b.rt.sprite(id)->pixels) << id;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Wall tile.
 
-constexpr SpriteId Wall = 1;
+constexpr SpriteId Wall = sprite::WallTile;
 
 bool wallFace(int x, int y) { return x >= 6 && x <= 44 && y >= 6 && y <= 44; }
-bool wallFramePixel(int x, int y) {
-  const std::set<std::pair<int, int>> frame = {{43, 7},  {43, 10}, {43, 12}, {43, 15}, {43, 16}, {7, 43},
-                                               {10, 43}, {12, 43}, {15, 43}, {16, 43}, {6, 6},   {42, 6},
-                                               {6, 42},  {44, 43}, {43, 44}};
-  return frame.count({x, y}) == 1;
+// The wall's lists, read from its text tables.
+std::vector<int> tableColumn(const art::NumberTable& table, int column = 0) {
+  std::vector<int> values;
+  for (int r = 0; r < table.rows(); ++r) values.push_back(table.at(r, column));
+  return values;
 }
-const std::vector<Point> WallDarkCorner = {{36, 49}, {38, 49}, {39, 49}, {40, 49}, {41, 49}, {43, 49}, {49, 36},
-                                           {49, 38}, {49, 40}, {49, 41}, {49, 43}, {43, 46}, {43, 47}, {44, 45},
-                                           {44, 48}, {45, 44}, {45, 46}, {45, 47}, {46, 43}, {47, 43}, {48, 44}};
-const std::vector<Point> WallCornerEdges = {{3, 0}, {2, 1},  {1, 2},  {0, 3},  {46, 0},
-                                            {47, 1}, {48, 2}, {0, 46}, {1, 47}, {2, 48}};
-const std::vector<int> TopRibs = {4, 6, 8, 9, 10, 11, 13, 15, 16, 18, 20, 23, 25, 30, 32, 37, 42};
-const std::vector<int> LeftRibs = {4, 6, 8, 9, 11, 13, 15, 16, 18, 20, 21, 23, 25, 30, 32, 34, 35, 37, 39, 42};
-const std::vector<int> TopDots = {7, 10, 12, 14, 17, 19, 24, 26, 29, 31, 33, 36, 38, 43};
-const std::vector<int> LeftDots = {7, 9, 10, 12, 14, 17, 19, 24, 26, 29, 31, 33, 34, 36, 38, 43};
+std::vector<Point> tablePoints(const art::NumberTable& table) {
+  std::vector<Point> points;
+  for (int r = 0; r < table.rows(); ++r) points.push_back({table.at(r, 0), table.at(r, 1)});
+  return points;
+}
+const std::vector<Point> WallDarkCorner = tablePoints(data::wallDarkCorner);
+const std::vector<Point> WallCornerEdges = tablePoints(data::wallCornerEdges);
+const std::vector<int> TopRibs = tableColumn(data::wallTopRibs);
+const std::vector<int> LeftRibs = tableColumn(data::wallLeftRibs);
+const std::vector<int> TopDots = tableColumn(data::wallTopDots);
+const std::vector<int> LeftDots = tableColumn(data::wallLeftDots);
+const std::vector<int> FrameFarDots = tableColumn(data::wallFrameFarDots);
+
+// The dotted frame's pixels that stand out from the face: its far dots and its named pixels.
+bool wallFramePixel(int x, int y) {
+  for (const art::NamedPixel& p : data::wallNamedPixels)
+    if (p.x == x && p.y == y) return true;
+  for (int d : FrameFarDots)
+    if ((x == 43 && y == d) || (x == d && y == 43)) return true;
+  return false;
+}
 
 bool listed(const std::vector<int>& list, int v) { return std::find(list.begin(), list.end(), v) != list.end(); }
 bool listed(const std::vector<Point>& list, int x, int y) {
@@ -142,8 +158,9 @@ bool listed(const std::vector<Point>& list, int x, int y) {
 }
 
 TEST_F(BuiltTiles, WallSilhouetteCutsThirtyCornerPixels) {
-  const auto cut = cutSet({{0, 0, 2}, {0, 47, 49}, {1, 0, 1}, {1, 48, 49}, {2, 0, 0}, {2, 49, 49}, {3, 49, 49},
-                           {46, 49, 49}, {47, 0, 0}, {47, 48, 49}, {48, 0, 1}, {48, 47, 49}, {49, 0, 3}, {49, 46, 49}});
+  std::vector<CutRun> runs;
+  for (int r = 0; r < data::wallCuts.rows(); ++r) runs.push_back({data::wallCuts.at(r, 0), data::wallCuts.at(r, 1), data::wallCuts.at(r, 2)});
+  const auto cut = cutSet(runs);
   ASSERT_EQ(cut.size(), 30u);
   expectTransparentExactly(rt(), Wall, cut);
 }
@@ -162,19 +179,21 @@ TEST_F(BuiltTiles, WallIsMustardWithExactToneCounts) {
   EXPECT_EQ(tones.begin()->first, 46);
   EXPECT_EQ(tones.rbegin()->first, 223);
 
-  struct Band {
-    int first, last, pixels;
-  };
-  for (const Band& b : std::vector<Band>{{46, 79, 55}, {80, 109, 405}, {110, 149, 1605}, {150, 179, 215}, {180, 223, 190}}) {
+  // Every band holds exactly its pixels; together they cover the whole wall.
+  const art::NumberTable& bands = data::wallToneBands;
+  int banded = 0;
+  for (int b = 0; b < bands.rows(); ++b) {
     int n = 0;
-    for (int v = b.first; v <= b.last; ++v) n += tones.count(v) ? tones[v] : 0;
-    EXPECT_EQ(n, b.pixels) << "tones " << b.first << " to " << b.last;
+    for (int v = bands.at(b, 0); v <= bands.at(b, 1); ++v) n += tones.count(v) ? tones[v] : 0;
+    EXPECT_EQ(n, bands.at(b, 2)) << "tones " << bands.at(b, 0) << " to " << bands.at(b, 1);
+    banded += bands.at(b, 2);
   }
+  EXPECT_EQ(banded, 2470);
 
-  const std::map<int, int> palette = {
-      {91, 26},  {92, 40},  {93, 31},  {117, 27}, {121, 26}, {122, 33}, {123, 36}, {124, 53}, {125, 41}, {126, 51},
-      {128, 64}, {129, 83}, {130, 68}, {131, 75}, {132, 90}, {133, 98}, {134, 71}, {135, 72}, {136, 94}, {137, 66},
-      {138, 64}, {139, 39}, {140, 66}, {142, 39}, {143, 54}, {144, 30}, {145, 31}, {146, 38}, {148, 25}};
+  // The palette's tones exactly as often as it says, every other tone under one percent.
+  std::map<int, int> palette;
+  for (int r = 0; r < data::wallPalette.rows(); ++r) palette[data::wallPalette.at(r, 0)] = data::wallPalette.at(r, 1);
+  EXPECT_EQ(palette.size(), 29u);
   for (const auto& [v, n] : tones) {
     if (palette.count(v)) EXPECT_EQ(n, palette.at(v)) << "tone " << v;
     else EXPECT_LT(n, 25) << "tone " << v << " covers one percent though it is off the palette";
@@ -183,11 +202,8 @@ TEST_F(BuiltTiles, WallIsMustardWithExactToneCounts) {
 }
 
 TEST_F(BuiltTiles, WallNamedPixelsAndDarkPlaces) {
-  struct Named {
-    int x, y, v;
-  };
-  for (const Named& n : std::vector<Named>{{6, 6, 202}, {42, 6, 180}, {6, 42, 192}, {44, 43, 53}, {43, 44, 54}})
-    EXPECT_EQ(grey(Wall, n.x, n.y), n.v) << n.x << "," << n.y;
+  for (const art::NamedPixel& n : data::wallNamedPixels) EXPECT_EQ(rt().spritePixel(Wall, n.x, n.y), n.colour) << n.x << "," << n.y;
+  EXPECT_EQ(std::size(data::wallNamedPixels), 5u);
 
   struct Range {
     const char* what;
@@ -195,9 +211,10 @@ TEST_F(BuiltTiles, WallNamedPixelsAndDarkPlaces) {
     int low, high;
   };
   std::vector<Point> spot, farDots, lineFiveDots;
-  for (int y = 31; y <= 34; ++y)
-    for (int x = 47; x <= 49; ++x) spot.push_back({x, y});
-  for (int d : {7, 10, 12, 15, 16}) farDots.push_back({43, d}), farDots.push_back({d, 43});
+  for (int y = data::wallDarkSpot.at(0, 1); y <= data::wallDarkSpot.at(0, 2); ++y)
+    for (int x = data::wallDarkSpot.at(0, 0); x <= 49; ++x) spot.push_back({x, y});
+  EXPECT_EQ(spot.size(), 12u);
+  for (int d : FrameFarDots) farDots.push_back({43, d}), farDots.push_back({d, 43});
   for (int x : TopDots) lineFiveDots.push_back({x, 5});
   for (int y : LeftDots) lineFiveDots.push_back({5, y});
   const std::vector<Range> ranges = {
@@ -251,26 +268,26 @@ double mean(const std::vector<int>& v) {
 }
 
 TEST_F(BuiltTiles, WallBevelsKeepTheirLinesTones) {
-  struct LineCase {
-    int line;
-    double on, between, tolerance;
-  };
-  // Light bevel: ribbed lines 1 to 4, dotted line 5, the smooth edge line 0.
-  for (const LineCase& c : std::vector<LineCase>{{0, 0, 132, 6}, {1, 182, 133, 13}, {2, 204, 173, 7},
-                                                  {3, 201, 167, 7}, {4, 175, 145, 8}, {5, 201, 139, 7}}) {
-    const LineTones t = lightLine(rt(), c.line);
-    if (c.line > 0) {
-      EXPECT_NEAR(mean(t.on), c.on, c.tolerance) << "light line " << c.line << " ribs";
-      EXPECT_GT(mean(t.on), mean(t.between) + 20) << "light line " << c.line;
+  // Light bevel: the smooth edge line 0, ribbed lines 1 to 4, dotted line 5, each near its
+  // tones on and between the ribs, within these tolerances.
+  const std::array<double, 6> tolerance = {6, 13, 7, 7, 8, 7};
+  const art::NumberTable& lineTones = data::wallLightLineTones;
+  ASSERT_EQ(lineTones.rows(), 6);
+  for (int line = 0; line < 6; ++line) {
+    const LineTones t = lightLine(rt(), line);
+    if (line > 0) {
+      EXPECT_NEAR(mean(t.on), lineTones.at(line, 0), tolerance[line]) << "light line " << line << " ribs";
+      EXPECT_GT(mean(t.on), mean(t.between) + 20) << "light line " << line;
     }
-    EXPECT_NEAR(mean(t.between), c.between, c.tolerance) << "light line " << c.line;
+    EXPECT_NEAR(mean(t.between), lineTones.at(line, 1), tolerance[line]) << "light line " << line;
   }
   const LineTones edge = lightLine(rt(), 0);
   EXPECT_GE(*std::min_element(edge.between.begin(), edge.between.end()), 110);
   EXPECT_LE(*std::max_element(edge.between.begin(), edge.between.end()), 160);
 
   // Dark bevel: flat lines near their means, nine tenths of it between 74 and 103.
-  const std::array<double, 5> darkMeans = {88, 91, 91, 86, 93};
+  const std::vector<int> darkMeans = tableColumn(data::wallDarkLineTones);
+  ASSERT_EQ(darkMeans.size(), 5u);
   std::array<double, 5> sum{};
   std::array<int, 5> count{};
   int inRange = 0, all = 0;
@@ -342,14 +359,19 @@ TEST_F(BuiltTiles, WallFaceReadsAsRoughStoneLitFromTheUpperLeft) {
   struct Box {
     int x0, y0, x1, y1;
   };
-  for (const Box& crease : std::vector<Box>{{17, 31, 27, 38}, {39, 33, 44, 38}, {15, 13, 26, 14}, {41, 12, 44, 21}, {29, 14, 34, 19}}) {
+  auto boxes = [](const art::NumberTable& table) {
+    std::vector<Box> list;
+    for (int r = 0; r < table.rows(); ++r) list.push_back({table.at(r, 0), table.at(r, 1), table.at(r, 2), table.at(r, 3)});
+    return list;
+  };
+  for (const Box& crease : boxes(data::wallCreases)) {
     int darkest = 255;
     for (int y = crease.y0; y <= crease.y1; ++y)
       for (int x = crease.x0; x <= crease.x1; ++x)
         if (!wallFramePixel(x, y)) darkest = std::min(darkest, grey(Wall, x, y));
     EXPECT_LE(darkest, 118) << "crease at " << crease.x0 << "," << crease.y0;
   }
-  for (const Box& patch : std::vector<Box>{{7, 34, 16, 42}, {6, 15, 10, 22}, {9, 25, 14, 31}}) {
+  for (const Box& patch : boxes(data::wallLightPatches)) {
     int lightest = 0;
     for (int y = patch.y0; y <= patch.y1; ++y)
       for (int x = patch.x0; x <= patch.x1; ++x)
@@ -361,14 +383,23 @@ TEST_F(BuiltTiles, WallFaceReadsAsRoughStoneLitFromTheUpperLeft) {
 // ---------------------------------------------------------------------------------------------
 // Crate tile.
 
-constexpr SpriteId Crate = 3;
+constexpr SpriteId Crate = sprite::CrateTile;
 
 bool braceByRule(int x, int y) { return std::abs(x - y) <= 5 || std::abs(x + y - 49) <= 5; }
 
+bool listedIn(std::span<const art::NamedPixel> pixels, int x, int y) {
+  return std::any_of(pixels.begin(), pixels.end(), [&](const art::NamedPixel& p) { return p.x == x && p.y == y; });
+}
+
+// The crate is cut away where its corner blocks list no pixel, in the upper corners and mirrored.
 const std::set<std::pair<int, int>>& crateCut() {
-  static const auto cut = cutSet({{0, 0, 3}, {1, 0, 2}, {2, 0, 1}, {3, 0, 0}, {49, 0, 3}, {48, 0, 2}, {47, 0, 1},
-                                  {46, 0, 0}, {0, 46, 49}, {1, 48, 49}, {2, 49, 49}, {49, 46, 49}, {48, 48, 49},
-                                  {47, 49, 49}});
+  static const auto cut = [] {
+    std::set<std::pair<int, int>> pixels;
+    for (int y = 0; y <= 5; ++y)
+      for (int x : {0, 1, 2, 3, 4, 45, 46, 47, 48, 49})
+        if (!listedIn(data::crateCornerBlocks, x, y)) pixels.insert({x, y}), pixels.insert({x, 49 - y});
+    return pixels;
+  }();
   return cut;
 }
 
@@ -402,36 +433,29 @@ TEST_F(BuiltTiles, CrateBraceRuleMarksExactlyThePalePixels) {
 }
 
 TEST_F(BuiltTiles, CrateNamedColours) {
+  // Listed pixels keep their colours in the upper half and, mirrored, in the lower half (but for
+  // the outer right column, which drifts there).
+  const std::vector<std::span<const art::NamedPixel>> lists = {data::crateCornerBlocks, data::crateEndBoardPixels,
+                                                               data::crateSideBoardPixels, data::crateLipPixels,
+                                                               data::crateFieldPixels, data::crateBraceByLip};
+  size_t listedPixels = 0;
+  for (const auto& list : lists)
+    for (const art::NamedPixel& p : list) {
+      ++listedPixels;
+      EXPECT_EQ(rt().spritePixel(Crate, p.x, p.y), p.colour) << p.x << "," << p.y;
+      if (p.x != 49) {
+        EXPECT_EQ(rt().spritePixel(Crate, p.x, 49 - p.y), p.colour) << p.x << "," << 49 - p.y;
+      }
+    }
+  EXPECT_GT(listedPixels, 100u);
+
+  // Colours placed by rule: the darkest side-field shadow and the side fields' darkest points.
   struct Named {
     int x, y;
     Rgb c;
   };
-  const std::vector<Named> named = {
-      // cut rims
-      {4, 0, {89, 52, 23}}, {3, 1, {163, 73, 19}}, {2, 2, {166, 70, 18}}, {1, 3, {166, 75, 20}}, {0, 4, {76, 43, 20}},
-      {45, 0, {113, 58, 24}}, {46, 1, {138, 40, 2}}, {47, 1, {123, 66, 27}}, {48, 2, {137, 74, 32}}, {49, 3, {63, 29, 2}},
-      // rivets, top and (mirrored) bottom
-      {3, 3, {168, 210, 232}}, {4, 3, {141, 132, 131}}, {3, 4, {117, 107, 105}}, {4, 4, {122, 77, 60}},
-      {47, 3, {163, 204, 220}}, {46, 3, {153, 160, 164}}, {47, 4, {118, 102, 98}}, {46, 4, {123, 93, 79}},
-      {3, 46, {168, 210, 232}}, {4, 45, {122, 77, 60}}, {46, 46, {153, 160, 164}},
-      // rivet halos
-      {3, 2, {163, 100, 71}}, {4, 2, {168, 97, 57}}, {2, 3, {151, 82, 50}}, {2, 4, {157, 83, 39}}, {46, 2, {187, 125, 81}},
-      {48, 4, {172, 84, 31}},
-      // end-board ends
-      {5, 0, {129, 64, 24}}, {44, 0, {132, 56, 19}}, {5, 1, {190, 109, 55}}, {6, 1, {169, 92, 43}}, {44, 1, {190, 110, 56}},
-      {43, 1, {154, 75, 32}}, {45, 1, {175, 90, 42}}, {5, 2, {99, 11, 0}}, {44, 2, {93, 10, 0}}, {44, 47, {93, 10, 0}},
-      {12, 5, {146, 62, 11}}, {37, 5, {148, 65, 13}},
-      // where the side boards meet the end boards
-      {0, 6, {122, 40, 5}}, {1, 6, {148, 61, 20}}, {2, 6, {132, 45, 1}}, {3, 6, {146, 57, 4}}, {4, 6, {166, 75, 14}},
-      {45, 6, {177, 103, 54}}, {46, 6, {150, 58, 1}}, {47, 6, {141, 55, 6}}, {48, 6, {128, 41, 0}}, {49, 6, {152, 70, 26}},
-      {0, 7, {123, 42, 7}}, {49, 7, {140, 57, 16}}, {0, 42, {123, 42, 7}},
-      // lip highlight, field anchors, shadow apex and the darkest side-field shadow
-      {26, 6, {228, 170, 102}}, {25, 6, {227, 168, 100}}, {13, 6, {208, 147, 76}}, {36, 6, {214, 150, 78}},
-      {25, 43, {227, 168, 100}}, {6, 6, {202, 197, 190}},
-      {24, 7, {208, 145, 83}}, {25, 7, {211, 148, 85}}, {24, 18, {196, 127, 62}}, {25, 18, {196, 129, 61}},
-      {11, 17, {186, 115, 41}}, {6, 24, {178, 119, 61}}, {43, 24, {179, 118, 60}},
-  };
-  for (const Named& n : named) {
+  for (const Named& n : std::vector<Named>{{11, 17, {186, 115, 41}}, {6, 24, {178, 119, 61}}, {43, 24, {179, 118, 60}},
+                                           {3, 46, {168, 210, 232}}, {44, 47, {93, 10, 0}}, {0, 42, {123, 42, 7}}}) {
     const Rgb c = rgb(Crate, n.x, n.y);
     EXPECT_TRUE(c.r == n.c.r && c.g == n.c.g && c.b == n.c.b)
         << n.x << "," << n.y << " is " << c.r << "," << c.g << "," << c.b << " not " << n.c.r << "," << n.c.g << "," << n.c.b;
@@ -446,7 +470,13 @@ TEST_F(BuiltTiles, CrateNamedColours) {
 
 TEST_F(BuiltTiles, CrateBoardsAreFlatStripes) {
   // End boards: rows 0 to 4 within two levels per channel over x 8 to 41, at the stated stripes.
-  const std::array<Rgb, 5> stripes = {{{155, 77, 32}, {135, 57, 19}, {106, 22, 0}, {121, 38, 2}, {120, 33, 0}}};
+  auto tableRgbs = [](const art::NumberTable& table) {
+    std::vector<Rgb> colours;
+    for (int r = 0; r < table.rows(); ++r) colours.push_back({table.at(r, 0), table.at(r, 1), table.at(r, 2)});
+    return colours;
+  };
+  const std::vector<Rgb> stripes = tableRgbs(data::crateEndBoardStripes);
+  ASSERT_EQ(stripes.size(), 5u);
   for (int row = 0; row < 5; ++row)
     for (int x = 8; x <= 41; ++x) {
       const Rgb c = rgb(Crate, x, row);
@@ -456,8 +486,9 @@ TEST_F(BuiltTiles, CrateBoardsAreFlatStripes) {
     }
   // Side boards: each column within four levels over rows 11 to 38, darker outwards, and the
   // right board lighter than the left.
-  const std::array<Rgb, 5> left = {{{110, 29, 0}, {122, 39, 2}, {132, 46, 4}, {139, 51, 4}, {156, 68, 15}}};
-  const std::array<Rgb, 5> right = {{{122, 38, 2}, {133, 47, 5}, {138, 52, 6}, {144, 55, 5}, {168, 86, 31}}};
+  const std::vector<Rgb> left = tableRgbs(data::crateLeftSideColumns), right = tableRgbs(data::crateRightSideColumns);
+  ASSERT_EQ(left.size(), 5u);
+  ASSERT_EQ(right.size(), 5u);
   for (int i = 0; i < 5; ++i)
     for (int y = 11; y <= 38; ++y) {
       const Rgb l = rgb(Crate, i, y), r = rgb(Crate, 49 - i, y);
@@ -523,7 +554,7 @@ TEST_F(BuiltTiles, CrateStatistics) {
 // ---------------------------------------------------------------------------------------------
 // Crate-on-target tile.
 
-constexpr SpriteId CrateOnTarget = 25;
+constexpr SpriteId CrateOnTarget = sprite::CrateOnTargetTile;
 
 TEST(GreenRamp, MapsCrateColoursByTheirGrey) {
   struct Case {
@@ -587,7 +618,7 @@ TEST_F(BuiltTiles, CrateOnTargetIsTheCrateInGreens) {
 }
 
 TEST_F(BuiltTiles, CrateOnTargetRegionsReadAsStated) {
-  // Region by region, the greens and blues that each part of the crate turns into.
+  // Region by region, the greens and blues that each region of the crate turns into.
   struct Region {
     const char* name;
     bool (*in)(int, int);
@@ -641,22 +672,16 @@ TEST_F(BuiltTiles, CrateOnTargetRegionsReadAsStated) {
 // ---------------------------------------------------------------------------------------------
 // Target tile.
 
-constexpr SpriteId Target = 4;
+constexpr SpriteId Target = sprite::TargetTile;
 
-// The leaves' silhouette, row by row (rows 6 to 37), up to two runs of columns.
-bool inCloverTable(int x, int y) {
-  static const std::map<int, std::vector<std::pair<int, int>>> rows = {
-      {6, {{21, 24}}},  {7, {{20, 25}}},  {8, {{19, 26}}},  {9, {{15, 27}}},  {10, {{13, 27}, {32, 36}}},
-      {11, {{13, 27}, {30, 37}}}, {12, {{12, 27}, {29, 37}}}, {13, {{12, 27}, {29, 37}}}, {14, {{13, 37}}},
-      {15, {{13, 37}}}, {16, {{14, 38}}}, {17, {{15, 39}}}, {18, {{16, 40}}}, {19, {{12, 15}, {17, 40}}},
-      {20, {{10, 41}}}, {21, {{9, 40}}},  {22, {{9, 40}}},  {23, {{8, 39}}},  {24, {{9, 31}, {34, 36}}},
-      {25, {{9, 33}}},  {26, {{10, 34}}}, {27, {{11, 35}}}, {28, {{12, 36}}}, {29, {{12, 36}}}, {30, {{12, 37}}},
-      {31, {{12, 19}, {22, 37}}}, {32, {{12, 18}, {22, 36}}}, {33, {{14, 17}, {22, 36}}}, {34, {{23, 34}}},
-      {35, {{23, 30}}}, {36, {{24, 29}}}, {37, {{25, 27}}}};
-  auto row = rows.find(y);
-  if (row == rows.end()) return false;
-  return std::any_of(row->second.begin(), row->second.end(), [x](auto run) { return x >= run.first && x <= run.second; });
+// The clover map's codes: plate, leaf, the leaf's dark rim and its darkest pixel.
+int cloverCode(int x, int y) {
+  if (x < 0 || y < 0 || x >= data::targetClover.width || y >= data::targetClover.height) return 0;
+  return data::targetClover.code(x, y);
 }
+// The leaves' silhouette (the stem aside).
+bool inCloverTable(int x, int y) { return cloverCode(x, y) != 0; }
+bool cloverRim(int x, int y) { return cloverCode(x, y) >= 2; }
 bool stemPixel(int x, int y) { return (x == 20 || x == 21) && y >= 31 && y <= 39; }
 
 TEST_F(BuiltTiles, TargetIsAnOpaqueGreyPlate) {
@@ -677,40 +702,29 @@ TEST_F(BuiltTiles, TargetNamedGreys) {
   struct Named {
     int x, y, v;
   };
+  // Listed pixels keep their greys.
+  const std::vector<std::span<const art::NamedPixel>> lists = {data::targetEdgePixels, data::targetScrewPixels,
+                                                               data::targetFrontPixels, data::targetCloverStem,
+                                                               data::targetCloverHalo, data::targetStemEnd};
+  for (const auto& list : lists)
+    for (const art::NamedPixel& p : list) EXPECT_EQ(rt().spritePixel(Target, p.x, p.y), p.colour) << p.x << "," << p.y;
+
   std::vector<Named> named = {
-      // corners, top highlights and half-tones
-      {0, 0, 6}, {1, 0, 13}, {0, 1, 14}, {49, 0, 6}, {48, 0, 14}, {49, 1, 65}, {0, 49, 5}, {0, 48, 15}, {1, 49, 18},
-      {49, 49, 5}, {48, 49, 18}, {49, 48, 37}, {2, 0, 189}, {0, 2, 176}, {47, 0, 192}, {49, 2, 169}, {1, 1, 255},
-      {48, 1, 255}, {2, 1, 227}, {1, 2, 229}, {47, 1, 226}, {48, 2, 229}, {3, 0, 229}, {46, 0, 228},
-      // side edges near the top corners
-      {0, 3, 217}, {0, 4, 213}, {0, 5, 210}, {0, 6, 208}, {0, 7, 205}, {49, 3, 206}, {49, 4, 209}, {49, 5, 208},
-      {49, 6, 208}, {49, 7, 207}, {0, 39, 205}, {0, 40, 207}, {0, 41, 209}, {0, 42, 206}, {49, 42, 200},
-      // the middle of the bottom rows
-      {24, 43, 202}, {24, 44, 217}, {24, 45, 209}, {24, 46, 145}, {24, 48, 137}, {24, 49, 114},
-      // the right column from row 43 down
-      {49, 43, 177}, {49, 44, 133}, {49, 45, 107}, {49, 46, 100}, {49, 47, 84},
-      // screws: centre of the bottom ones, darkest of the top-left one
-      {3, 41, 169}, {46, 41, 167}, {4, 4, 128}, {1, 41, 190},
-      // stem, its light pixels and its streak
-      {21, 31, 145}, {21, 32, 131}, {20, 31, 162}, {20, 32, 212}, {20, 33, 176}, {21, 33, 140}, {20, 39, 193},
-      {21, 39, 195}, {21, 30, 128}, {21, 29, 103}, {22, 29, 96}, {22, 28, 88},
-      // halo: brightest pixels, and beside the stem
-      {34, 25, 238}, {35, 25, 254}, {36, 25, 240}, {19, 33, 244}, {17, 34, 243}, {13, 34, 232}, {31, 35, 239},
-      {34, 35, 238}, {22, 36, 238}, {39, 15, 232}, {19, 34, 221}, {19, 38, 212}, {22, 35, 219}, {22, 38, 212},
+      // the bottom corners and the top edge's highlights
+      {0, 49, 5}, {0, 48, 15}, {1, 49, 18}, {49, 49, 5}, {48, 49, 18}, {49, 48, 37}, {3, 0, 229}, {46, 0, 228},
       // the darkest point of the dark rim
       {9, 22, 33},
   };
-  // The front rows' left ends.
-  const int front[7][6] = {{175, 223, 218, 187, 197, 215}, {113, 211, 221, 223, 220, 212}, {91, 138, 180, 192, 194, 197},
-                           {98, 111, 116, 134, 143, 145},   {86, 119, 125, 132, 141, 145},   {15, 126, 122, 128, 134, 139},
-                           {5, 18, 90, 107, 109, 114}};
-  for (int row = 0; row < 7; ++row)
-    for (int x = 0; x < 6; ++x) named.push_back({x, 43 + row, front[row][x]});
+  // The front rows' left ends and their middles.
+  const art::NumberTable& front = data::targetFrontRows;
+  for (int row = 0; row < front.rows(); ++row) {
+    for (int x = 0; x < 6; ++x) named.push_back({x, 43 + row, front.at(row, x)});
+    named.push_back({24, 43 + row, front.at(row, 15)});
+  }
   // The left screws.
-  const int topScrew[4][4] = {{187, 159, 162, 197}, {140, 156, 141, 161}, {143, 143, 128, 168}, {195, 155, 164, 206}};
-  const int bottomScrew[4][4] = {{204, 180, 185, 209}, {141, 125, 123, 161}, {122, 169, 139, 147}, {148, 98, 98, 172}};
   for (int r = 0; r < 4; ++r)
-    for (int c = 0; c < 4; ++c) named.push_back({2 + c, 2 + r, topScrew[r][c]}), named.push_back({2 + c, 39 + r, bottomScrew[r][c]});
+    for (int c = 0; c < 4; ++c)
+      named.push_back({2 + c, 2 + r, data::targetTopScrew.at(r, c)}), named.push_back({2 + c, 39 + r, data::targetBottomScrew.at(r, c)});
   for (const Named& n : named) EXPECT_EQ(grey(Target, n.x, n.y), n.v) << n.x << "," << n.y;
   EXPECT_TRUE(grey(Target, 24, 47) == 143 || grey(Target, 24, 47) == 144);
   // Right screws mirror the left ones within 3 levels; the row under the top screws is light.
@@ -769,25 +783,24 @@ TEST_F(BuiltTiles, TargetCloverShading) {
 
   // The dark rim, a broken line along the inside of the outline: its pixels from 33 to 65, every
   // other outline pixel lighter.
-  const std::vector<Point> rim = {
-      {38, 17}, {39, 17}, {40, 18}, {40, 19}, {40, 20}, {40, 21}, {39, 22}, {33, 23}, {34, 23}, {35, 23}, {36, 23},
-      {37, 23}, {38, 23}, {11, 20}, {12, 20}, {13, 20}, {14, 20}, {15, 20}, {16, 20}, {10, 21}, {9, 22},  {9, 23},
-      {9, 24},  {10, 25}, {11, 26}, {32, 25}, {33, 26}, {34, 26}, {34, 27}, {35, 27}, {35, 28}, {36, 29}, {36, 30},
-      {36, 31}, {35, 32}, {31, 33}, {32, 33}, {33, 33}, {34, 33}, {35, 33}, {29, 34}, {24, 35}, {28, 35}, {29, 35},
-      {25, 36}, {26, 36}, {27, 36}, {28, 36}, {12, 29}, {12, 30}, {13, 31}, {18, 31}, {19, 31}, {13, 32}, {14, 32},
-      {16, 32}, {17, 32}, {18, 32}, {15, 33}, {16, 33}, {21, 7},  {25, 7},  {20, 8},  {14, 10}, {15, 10}, {13, 12},
-      {33, 10}, {34, 10}, {31, 11}, {32, 11}, {36, 11}, {30, 12}, {37, 13}, {22, 31}};
   for (int y = 6; y <= 37; ++y)
     for (int x = 8; x <= 41; ++x) {
       if (!leaf(x, y)) continue;
       const bool outline = !leaf(x - 1, y) || !leaf(x + 1, y) || !leaf(x, y - 1) || !leaf(x, y + 1);
-      if (listed(rim, x, y)) {
+      if (cloverRim(x, y)) {
         EXPECT_GE(grey(Target, x, y), 33) << x << "," << y;
         EXPECT_LE(grey(Target, x, y), 65) << x << "," << y;
       } else if (outline) {
         EXPECT_GT(grey(Target, x, y), 65) << x << "," << y;
       }
     }
+  // The rim's darkest pixel is the map's one marked darkest, and the darkest of all the leaves.
+  int darkest = 255, darkestCode = -1;
+  for (int y = 6; y <= 37; ++y)
+    for (int x = 8; x <= 41; ++x)
+      if (leaf(x, y) && grey(Target, x, y) < darkest) darkest = grey(Target, x, y), darkestCode = cloverCode(x, y);
+  EXPECT_EQ(darkest, 33);
+  EXPECT_EQ(darkestCode, 3);
   // Halo: outside pixels touching the clover, but for the staircase half-tones, are lighter than
   // the plate; the half-tones lie between plate and clover.
   for (int y = 4; y <= 39; ++y)

@@ -8,6 +8,9 @@
 #   resume: position, score, move count and order of a saved game come back (seen in the file
 #           that a second Esc writes), and a damaged file starts a new game at position 1 with
 #           10000 points.
+#   unreadable: a good save of mode 200 survives a run quit with Esc: the run ends with exit
+#           code 1 and one line on standard error, the file keeps its bytes and its mode.
+#           Exit code 77 (skipped) where the mode cannot be made to bind the game.
 set -u
 
 game=$1 tool=$2 closer=$3 mode=$4
@@ -38,9 +41,10 @@ export HOME="$work/home"
 save="$XDG_DATA_HOME/zelmora/Zelmora.dat"
 
 game_pid="" window="" saw_saving=0
+runner=()
 
 start_game() {
-  "$game" 2>"$work/game.log" &
+  "${runner[@]}" "$game" 2>"$work/game.log" &
   game_pid=$!
   window=$(timeout 20 xdotool search --sync --onlyvisible --name '^ Zelmora$' | head -n1)
   if [ -z "$window" ]; then
@@ -139,6 +143,30 @@ elif [ "$mode" = resume ]; then
   start_game || exit 1
   quit_with_esc || fail "exit code $?"
   show | grep -q '^checks=1 valid=1 position=1 score=10000 moves=0 ' || fail "no new game: $(show)"
+elif [ "$mode" = unreadable ]; then
+  echo "A save the game cannot read survives Esc"
+  mkdir -p "$(dirname "$save")"
+  "$tool" write "$save" 37 4242 12 5
+  chmod 200 "$save"
+  cp -p "$save" "$work/before.dat"
+  # Root reads any file whatever its mode. Without the two capabilities that let it, the game
+  # stays root (display, folders) but mode 200 binds it as it binds the file's owner.
+  if [ "$(id -u)" -eq 0 ]; then
+    command -v setpriv >/dev/null || { echo "skipped: no setpriv to run the game without read override"; exit 77; }
+    runner=(setpriv --inh-caps=-dac_override,-dac_read_search --bounding-set=-dac_override,-dac_read_search)
+  fi
+  if "${runner[@]}" cat "$save" >/dev/null 2>&1; then
+    echo "skipped: the save cannot be made unreadable here"
+    exit 77
+  fi
+  start_game || exit 1
+  quit_with_esc
+  code=$?
+  [ "$code" -eq 1 ] || fail "exit code $code after Esc, expected 1"
+  cmp -s "$save" "$work/before.dat" || fail "the unreadable save was changed"
+  [ "$(stat -c %a "$save")" = 200 ] || fail "the save's mode is now $(stat -c %a "$save")"
+  [ "$(wc -l <"$work/game.log")" -eq 1 ] || fail "not one line on standard error"
+  grep -q "$save.*Permission denied" "$work/game.log" || fail "no line naming the save and the reason"
 else
   echo "unknown mode $mode"
   exit 2

@@ -15,7 +15,7 @@ namespace {
 
 using testing::BoardGame;
 
-TEST(FrameFlow, ACloseRequestDuringTheCompletionPauseEndsTheRunAfterTheNextLevelEntry) {
+TEST(FrameFlow, ACloseRequestDuringTheCompletionPauseEndsTheRunBeforeTheNextLevelEntry) {
   // Pushing right covers the one target.
   BoardGame g({"#@$.    #"});
   std::iota(g.s().levelOrder.begin() + 1, g.s().levelOrder.end(), 1);
@@ -23,19 +23,41 @@ TEST(FrameFlow, ACloseRequestDuringTheCompletionPauseEndsTheRunAfterTheNextLevel
   g.host.holdKeys(start, start, {key::Right});
   g.frames(19); // the start frame and 18 animated frames; the last one solves the level
   ASSERT_EQ(g.s().levelCompletePending, 1);
+  const int32_t titleSprite = g.s().levelTitleSprite;
 
   // The request arrives while the solved board is shown, that is during the pause.
   g.host.requestCloseAfter(g.presented() + 1);
-  EXPECT_EQ(g.frame(), Flow::EndFrame) << "the pause and the level entry run first";
-  EXPECT_EQ(g.host.sleeps().back(), 6005);
-  EXPECT_EQ(g.s().playPosition, 2);
-  EXPECT_EQ(g.s().levelComplete, 0);
-  EXPECT_EQ(g.s().levelTitleSprite, 5002) << "the next level has been entered";
-
-  const uint64_t presented = g.presented();
   EXPECT_EQ(g.frame(), Flow::Quit);
-  EXPECT_EQ(g.presented(), presented) << "the next frame ends before anything is drawn";
+  EXPECT_EQ(g.host.sleeps().back(), 6005);
+  EXPECT_EQ(g.s().levelTitleSprite, titleSprite) << "no level is entered after the pause";
   EXPECT_FALSE(std::filesystem::exists(g.game.saveFilePath));
+}
+
+// The whole program: a board solved by hand, and a close request three seconds into the pause
+// that follows. The pause sleeps in slices, so the run ends within one slice of the request.
+TEST(FrameFlow, ACloseRequestDuringTheCompletionPauseEndsTheRunWithinOneSleepSlice) {
+  testing::HeadlessGame g;
+  g.host.keepFrames(false);
+  uint64_t closeAt = 0;
+  g.host.onPresent = [&](uint64_t frame, const uint32_t*) {
+    GameState& s = g.s();
+    if (frame == 3)
+      for (auto& column : s.board)
+        for (int8_t& cell : column) {
+          if (cell == CellTarget) cell = CellCrateOnTarget;
+          if (cell == CellPlayerOnTarget) cell = CellPlayer;
+        }
+    if (s.levelComplete == 1 && closeAt == 0) {
+      closeAt = g.host.virtualMilliseconds() + 3000;
+      g.host.requestCloseAtMillisecond(closeAt);
+    }
+  };
+  EXPECT_EQ(startProgram(g.game), 0);
+  ASSERT_NE(closeAt, 0u) << "the level was never solved";
+  EXPECT_GE(g.host.virtualMilliseconds(), closeAt);
+  EXPECT_LT(g.host.virtualMilliseconds(), closeAt + SleepSlice);
+  EXPECT_EQ(g.host.sleeps().back(), 6005);
+  EXPECT_TRUE(std::filesystem::is_empty(g.saveFolder.path)) << "closing saves nothing";
 }
 
 TEST(FrameFlow, TheLevelAfterASolvedOneStartsTheMusicAgainWhateverHeldIt) {

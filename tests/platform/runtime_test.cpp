@@ -215,6 +215,25 @@ TEST_F(RuntimeFixture, SleepsAdvanceTheVirtualClockOnly) {
   EXPECT_EQ(host.sleeps(), std::vector<int>{6005});
 }
 
+TEST_F(RuntimeFixture, ACloseRequestEndsASleepWithinOneSliceAndIsHandedToTheFrameLoop) {
+  const uint64_t start = host.virtualMilliseconds();
+  host.requestCloseAtMillisecond(start + 1234);
+  rt.sleepMilliseconds(6005);
+  // The slice in which the request came, then no more.
+  const uint64_t slept = host.virtualMilliseconds() - start;
+  EXPECT_GE(slept, 1234u);
+  EXPECT_LT(slept, 1234u + SleepSlice);
+  EXPECT_TRUE(rt.closeRequested());
+  rt.sleepMilliseconds(299);
+  EXPECT_EQ(host.virtualMilliseconds() - start, slept) << "later sleeps return at once";
+  EXPECT_EQ(rt.pollWindowEvent(), CloseRequestEvent);
+  EXPECT_FALSE(rt.closeRequested());
+  EXPECT_EQ(rt.pollWindowEvent(), 0);
+  rt.sleepMilliseconds(25);
+  EXPECT_EQ(host.virtualMilliseconds() - start, slept + 25);
+  EXPECT_EQ(host.sleeps(), (std::vector<int>{6005, 25}));
+}
+
 TEST_F(RuntimeFixture, NumbersFormatAndRoundHalvesAwayFromZero) {
   EXPECT_EQ(Runtime::formatNumber(0), "0");
   EXPECT_EQ(Runtime::formatNumber(99999), "99999");

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "file_faults.h"
 #include "progress/progress_format.h"
 #include "progress/progress_location.h"
 #include "test_support.h"
@@ -465,7 +466,9 @@ TEST_F(ProgressFileTest, DamagedOrEditedFilesRestoreExactlyOrStartANewGame) {
     reader.game.saveFilePath = file().string();
     setStartValues(reader.game);
     reader.s().skipLevelLoad = 1;
+    testing::StandardErrorCapture capture;
     loadProgress(reader.game);
+    const std::vector<std::string> errorLines = capture.lines();
     const GameState& s = reader.s();
     EXPECT_EQ(s.skipLevelLoad, 0);
     EXPECT_EQ(s.progressLoaded, 1);
@@ -476,11 +479,17 @@ TEST_F(ProgressFileTest, DamagedOrEditedFilesRestoreExactlyOrStartANewGame) {
       EXPECT_EQ(s.score, expected.score);
       EXPECT_EQ(s.levelMoves, expected.levelMoves);
       EXPECT_EQ(s.levelOrder, expected.levelOrder);
+      EXPECT_EQ(reader.game.saveFile.found, progress::SaveFileFound::Accepted);
+      EXPECT_TRUE(errorLines.empty());
     } else {
       EXPECT_EQ(s.playPosition, 1);
       EXPECT_EQ(s.score, 10000);
       EXPECT_EQ(s.levelMoves, 0);
       EXPECT_NE(s.levelOrder, decoded.values.levelOrder);
+      // Refused: said in one line, and kept aside at the first save.
+      EXPECT_EQ(reader.game.saveFile.found, progress::SaveFileFound::Refused);
+      ASSERT_EQ(errorLines.size(), 1u);
+      EXPECT_NE(errorLines[0].find(file().string() + ".bad"), std::string::npos) << errorLines[0];
     }
     // The reader never changes the file.
     EXPECT_EQ(readBytes(file()), bytes);
@@ -525,9 +534,9 @@ TEST(ProgressLocation, TheFileLivesInTheUsersDataFolder) {
     EnvironmentVariable home("HOME", c.home);
     testing::HeadlessGame g;
     g.game.saveFilePath.clear(); // the user's data folder, not the fixture's
-    EXPECT_EQ(progress::progressFilePath(g.game), c.path) << c.name;
+    EXPECT_EQ(progressFilePath(g.game), c.path) << c.name;
     g.game.saveFilePath = "/elsewhere/save.dat";
-    EXPECT_EQ(progress::progressFilePath(g.game), "/elsewhere/save.dat") << c.name;
+    EXPECT_EQ(progressFilePath(g.game), "/elsewhere/save.dat") << c.name;
   }
 }
 
@@ -541,44 +550,84 @@ TEST(ProgressLocation, TheDataFolderIsCreatedWhenMissing) {
 }
 
 TEST(ProgressReplace, AFailedStepLeavesTheOldFileAndNoTemporary) {
-  using progress::ReplaceStep;
+  using testing::FileCall;
   const struct {
-    ReplaceStep failAt;
+    const char* name;
+    FileCall call;
+    int error;
+    const char* pathEnd;
     bool replaced;
   } cases[] = {
-      {ReplaceStep::None, true},          {ReplaceStep::CreateFolder, false}, {ReplaceStep::CreateTemporary, false},
-      {ReplaceStep::Write, false},        {ReplaceStep::SyncFile, false},     {ReplaceStep::Rename, false},
-      {ReplaceStep::SyncFolder, true},
+      {"no fault", FileCall::None, 0, "", true},
+      {"creating the temporary", FileCall::Open, EACCES, ".tmp", false},
+      {"giving it the old file's bits", FileCall::Fchmod, EPERM, ".tmp", false},
+      {"writing", FileCall::Write, ENOSPC, ".tmp", false},
+      {"flushing the file", FileCall::Fsync, EIO, ".tmp", false},
+      {"renaming", FileCall::Rename, EXDEV, "Zelmora.dat", false},
+      {"flushing the folder", FileCall::Fsync, EIO, "/data", true},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.failAt));
-    TemporaryFolder folder;
-    const fs::path path = folder.path / "Zelmora.dat";
+    SCOPED_TRACE(c.name);
+    TemporaryFolder top;
+    const fs::path folder = top.path / "data", path = folder / "Zelmora.dat";
     writeBytes(path, "old\r\n");
-    const bool ok = progress::replaceFile(path.string(), "new\r\n", c.failAt);
-    EXPECT_EQ(ok, c.failAt == ReplaceStep::None);
+    testing::FaultyFileSystem files(c.call, c.error, c.pathEnd);
+    const progress::FileProblem problem = progress::replaceFile(files, path.string(), "new\r\n");
+    EXPECT_EQ(problem.error, c.error);
+    EXPECT_EQ(files.failures, c.call == FileCall::None ? 0 : 1);
     EXPECT_EQ(readBytes(path), c.replaced ? "new\r\n" : "old\r\n");
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
   }
 }
 
 TEST(ProgressReplace, PlacesThatCannotHoldTheFileFailWithoutHarm) {
   TemporaryFolder folder;
+  FileSystem files;
   writeBytes(folder.path / "plain", "a file, not a folder");
-  EXPECT_FALSE(progress::replaceFile((folder.path / "plain" / "Zelmora.dat").string(), "new"));
+  EXPECT_EQ(progress::replaceFile(files, (folder.path / "plain" / "Zelmora.dat").string(), "new").error, ENOTDIR);
   EXPECT_EQ(readBytes(folder.path / "plain"), "a file, not a folder");
 
   // A folder in the file's place: the rename fails and the folder stays as it was.
   writeBytes(folder.path / "Zelmora.dat" / "inside", "kept");
-  EXPECT_FALSE(progress::replaceFile((folder.path / "Zelmora.dat").string(), "new"));
+  EXPECT_EQ(progress::replaceFile(files, (folder.path / "Zelmora.dat").string(), "new").error, EISDIR);
   EXPECT_EQ(readBytes(folder.path / "Zelmora.dat" / "inside"), "kept");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()), 2);
 
-  // The game still ends its save as usual.
-  testing::HeadlessGame g;
-  g.game.saveFilePath = (folder.path / "plain" / "Zelmora.dat").string();
-  saveProgress(g.game);
-  EXPECT_EQ(g.host.sleeps(), (std::vector<int>{411}));
+  EXPECT_EQ(progress::replaceFile(files, (folder.path / std::string(300, 'z')).string(), "new").error, ENAMETOOLONG);
+  EXPECT_EQ(progress::replaceFile(files, "", "new").error, ENOENT);
+}
+
+// Where no file can be: the game starts a new game, says why the save failed, and ends with 1.
+TEST(ProgressInTheGame, ASaveWithNowhereToGoIsReportedAndEndsWithExitCodeOne) {
+  TemporaryFolder folder;
+  writeBytes(folder.path / "plain", "a file, not a folder");
+  const struct {
+    const char* name;
+    std::string dataHome; // XDG_DATA_HOME, for the game's own choice of path
+    std::string path;     // or the path given to the game
+    const char* reason;
+  } cases[] = {
+      {"XDG_DATA_HOME names a file", (folder.path / "plain").string(), "", "Not a directory"},
+      {"a folder in the file's place", "", folder.path.string(), "Is a directory"},
+      {"a name too long", "", (folder.path / std::string(300, 'z')).string(), "File name too long"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EnvironmentVariable data("XDG_DATA_HOME", c.dataHome.c_str());
+    testing::HeadlessGame g;
+    g.game.saveFilePath = c.path;
+    g.host.keepFrames(false);
+    g.host.holdKeys(1, 1, {key::Esc});
+    testing::StandardErrorCapture capture;
+    EXPECT_EQ(startProgram(g.game), 1);
+    const std::vector<std::string> lines = capture.lines();
+    EXPECT_EQ(g.s().playPosition, 1);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(c.reason), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(progressFilePath(g.game)), std::string::npos) << lines[0];
+    EXPECT_EQ(g.host.sleeps().back(), 413) << "the save ends as usual";
+  }
+  EXPECT_EQ(readBytes(folder.path / "plain"), "a file, not a folder");
 }
 
 TEST(ProgressInTheGame, AClosedWindowSavesNothing) {

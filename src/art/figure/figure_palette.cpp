@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace zel::figure {
+namespace zel::art::figure {
 
 char classifyFigureColour(Rgb c) {
   const int hi = std::max({c.r, c.g, c.b});
@@ -38,4 +38,4 @@ char classifyFigureColour(Rgb c) {
   return '?';
 }
 
-} // namespace zel::figure
+} // namespace zel::art::figure

@@ -1,7 +1,7 @@
 #pragma once
 // The colour classes of the figure frames and the rule that sorts a colour into one of them.
 
-namespace zel::figure {
+namespace zel::art::figure {
 
 struct Rgb {
   int r = 0, g = 0, b = 0;
@@ -13,4 +13,4 @@ struct Rgb {
 // Decided in whole numbers, so that the bounds between classes are exact.
 char classifyFigureColour(Rgb c);
 
-} // namespace zel::figure
+} // namespace zel::art::figure

@@ -62,7 +62,7 @@ namespace {
 void paintDiscAndRim(Picture& picture) {
   for (int y = 0; y < picture.height(); ++y)
     for (int x = 0; x < picture.width(); ++x)
-      if (crossOutlined(x, y)) picture.set(x, y, toColour(crossRim(x, y) ? crossRimShade(x, y) : crossDiscShade(x, y)));
+      if (crossOutlined(x, y)) picture.set(x, y, packTone(crossRim(x, y) ? crossRimShade(x, y) : crossDiscShade(x, y)));
 }
 
 void setCrossNamedPixels(Picture& picture) {

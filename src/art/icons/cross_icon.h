@@ -13,8 +13,8 @@ bool crossRim(int x, int y);
 // One of the pixels that form the white X.
 bool crossStroke(int x, int y);
 
-Shade crossRimShade(int x, int y);
-Shade crossDiscShade(int x, int y);
+Tone crossRimShade(int x, int y);
+Tone crossDiscShade(int x, int y);
 
 // Lays the X and its fringe over the disc already in the picture.
 void paintCrossStrokes(Picture& picture);

@@ -22,7 +22,7 @@ double strokeShare(int x, int y, double reach, double top, double bottom) {
 
 // Stroke pixels above a stroke's middle line take a touch of pink, those below stay white; the
 // upper arms' ends are pinker.
-Shade strokeShade(int x, int y) {
+Tone strokeShade(int x, int y) {
   const double px = x + 0.5, py = y + 0.5;
   const bool onDown = std::abs(px - (py + 0.5)) <= 1, onUp = std::abs(px - (15.5 - py)) <= 1;
   // A trace of pink grows towards the lower right, even in the white middle.
@@ -31,11 +31,11 @@ Shade strokeShade(int x, int y) {
   if (onDown) pink = std::min(pink, py < px - 0.5 ? 0.55 : trace);
   if (onUp) pink = std::min(pink, py < 15.5 - px ? 0.55 : trace);
   if (y == 4) pink += 0.25;
-  const Shade s = mix({255, 255, 255}, {230, 205, 194}, clampUnit(pink + 0.02 * (x - 8)));
+  const Tone s = mix({255, 255, 255}, {230, 205, 194}, clampUnit(pink + 0.02 * (x - 8)));
   return {std::max(s.r, StrokeLevel + 2.0), std::max(s.g, StrokeLevel + 2.0), std::max(s.b, StrokeLevel + 2.0)};
 }
 
-constexpr Shade FringeTint = {242, 196, 182};
+constexpr Tone FringeTint = {242, 196, 182};
 
 } // namespace
 
@@ -44,11 +44,11 @@ void paintCrossStrokes(Picture& picture) {
     for (int x = 0; x < picture.width(); ++x) {
       if (!picture.plotted(x, y) || crossRim(x, y)) continue;
       if (crossStroke(x, y)) {
-        picture.set(x, y, toColour(strokeShade(x, y)));
+        picture.set(x, y, packTone(strokeShade(x, y)));
         continue;
       }
       const double near = strokeShare(x, y, 1.6, 3.4, 11.6);
-      if (near > 0) picture.set(x, y, toColour(mix(toShade(picture.at(x, y)), FringeTint, 0.7 * near)));
+      if (near > 0) picture.set(x, y, packTone(mix(toneOf(picture.at(x, y)), FringeTint, 0.7 * near)));
     }
 }
 

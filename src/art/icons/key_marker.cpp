@@ -15,7 +15,7 @@ constexpr double Centre = 9.0;
 constexpr double BallRadius = 9.0;
 constexpr double GroundDistance = 9.7;
 constexpr double OutlineFrom = 8.5;
-constexpr Shade Ground = {250, 250, 250};
+constexpr Tone Ground = {250, 250, 250};
 
 struct Place {
   double dx, dy, distance, degrees; // degrees: 0 right, 90 down, -90 up
@@ -38,8 +38,8 @@ double ballShare(int x, int y) {
 
 // The colour of the ball's edge all round: pale where the light grazes the top, darkest at the
 // right, a reflected glow at the bottom.
-Shade edgeShade(double degrees) {
-  static const std::pair<double, Shade> stops[] = {
+Tone edgeShade(double degrees) {
+  static const std::pair<double, Tone> stops[] = {
       {-180, {87, 169, 44}},  {-135, {146, 212, 96}}, {-90, {197, 227, 178}}, {-45, {128, 194, 112}},
       {0, {40, 117, 35}},     {45, {47, 120, 44}},    {90, {93, 156, 77}},    {135, {84, 160, 58}},
       {180, {87, 169, 44}}};
@@ -50,17 +50,17 @@ Shade edgeShade(double degrees) {
 constexpr double LightX = -0.773, LightY = -0.634;
 
 // The rim band: saturated yellow-green where it faces the light, dark green away from it.
-Shade rimShade(const Place& p) {
+Tone rimShade(const Place& p) {
   const double facing = p.distance > 0 ? (p.dx * LightX + p.dy * LightY) / p.distance : 0;
-  static const std::pair<double, Shade> stops[] = {
+  static const std::pair<double, Tone> stops[] = {
       {-1, {31, 126, 17}}, {-0.3, {54, 152, 14}}, {0.3, {96, 204, 9}}, {0.75, {116, 223, 19}}, {1, {128, 236, 12}}};
   return ramp(stops, facing);
 }
 
 // The body: more saturated towards the light, a paler, bluer reflected light low on the right.
-Shade bodyShade(const Place& p) {
+Tone bodyShade(const Place& p) {
   const double towardsLight = std::clamp((p.dx * LightX + p.dy * LightY) / 3.5, 0.0, 1.3);
-  const Shade s = {118 - 3 * towardsLight, 207 + 6 * towardsLight, 47 - 15 * towardsLight};
+  const Tone s = {118 - 3 * towardsLight, 207 + 6 * towardsLight, 47 - 15 * towardsLight};
   const double rx = p.dx - 1.8, ry = p.dy - 4.2;
   const double glow = std::exp(-(rx * rx + ry * ry) / (2 * 2.4 * 2.4));
   // A faint grain of its own in each channel keeps the gradients from repeating one colour.
@@ -68,29 +68,29 @@ Shade bodyShade(const Place& p) {
 }
 
 // A soft sheen along the grey highlight arc of the upper left.
-Shade withSheen(Shade s, const Place& p) {
+Tone withSheen(Tone s, const Place& p) {
   const double window = smoothStep(-178, -160, p.degrees) * (1 - smoothStep(-78, -62, p.degrees));
   const double off = (p.distance - 6.3) / 0.8;
   return mix(s, {214, 247, 170}, 0.55 * window * std::exp(-off * off));
 }
 
-Shade ballShade(int x, int y) {
+Tone ballShade(int x, int y) {
   const Place p = placeOf(x, y);
   // Every pixel within reach of the ball shows at least a trace of it.
   if (p.distance > OutlineFrom) return mix(Ground, edgeShade(p.degrees), std::max(ballShare(x, y), 0.04));
-  const Shade inside = withSheen(mix(bodyShade(p), rimShade(p), smoothStep(5.6, 7.6, p.distance)), p);
+  const Tone inside = withSheen(mix(bodyShade(p), rimShade(p), smoothStep(5.6, 7.6, p.distance)), p);
   return mix(Ground, inside, ballShare(x, y));
 }
 
 void paintGroundAndBall(Picture& picture) {
-  const Colour ground = toColour(Ground);
+  const Colour ground = packTone(Ground);
   for (int y = 0; y < picture.height(); ++y)
     for (int x = 0; x < picture.width(); ++x) {
       if (placeOf(x, y).distance > GroundDistance) {
         picture.set(x, y, ground);
         continue;
       }
-      Colour c = toColour(ballShade(x, y));
+      Colour c = packTone(ballShade(x, y));
       // A sliver of the ball still shows: it must not round to the ground.
       if (c == ground) c = packColour(249, 250, 248);
       picture.set(x, y, c);

@@ -40,8 +40,8 @@ Tone glowAt(double distance) {
 Tone bodyTone(int x, int y) {
   const double u = (x + 0.5 - DiscX) / DiscRadius, v = (y + 0.5 - DiscY) / DiscRadius;
   const double rc = std::hypot(u, v);
-  const double shade = std::max(clamp01((u - 0.15) / 0.3), clamp01((v - u - 0.45) / 0.4));
-  const double deep = shade * clamp01((rc - 0.76) / 0.12);
+  const double shade = std::max(clampUnit((u - 0.15) / 0.3), clampUnit((v - u - 0.45) / 0.4));
+  const double deep = shade * clampUnit((rc - 0.76) / 0.12);
   double green = 189.0 - 22.0 * shade - 31.0 * deep;
   // Light thrown back from below: a crescent a few pixels inside the lower rim, right of the middle.
   const double inside = DiscRadius - fromDiscCentre(x, y);
@@ -52,7 +52,7 @@ Tone bodyTone(int x, int y) {
 
 Tone sphereTone(int x, int y) {
   const double d = fromHighlight(x, y);
-  return mix(glowAt(d), bodyTone(x, y), clamp01((d - 6.5) / 2.5));
+  return mix(glowAt(d), bodyTone(x, y), clampUnit((d - 6.5) / 2.5));
 }
 
 // The outermost ring darkens with the share of the pixel that the circle covers; the top is the
@@ -64,7 +64,7 @@ Tone rimTone(int x, int y) {
   const double sum = up + down + left + right;
   const Tone side = {(71 * up + 27 * down + 47 * left + 35 * right) / sum, (151 * up + 59 * down + 103 * left + 79 * right) / sum,
                      (33 * up + 13 * down + 24 * left + 21 * right) / sum};
-  const double cover = clamp01(DiscRadius - rc + 0.5);
+  const double cover = clampUnit(DiscRadius - rc + 0.5);
   return mix({0, 1, 0}, side, std::pow(cover, 1.4));
 }
 
@@ -97,8 +97,8 @@ Tone strokeEdgeTone(int x, int y) {
 Tone strokeOutlineTone(int x, int y) {
   const int s = x + y, t = x - y;
   const bool inner = s < 30 && t > -10 && t < 15;
-  if (inner) return mix({104, 207, 35}, {190, 231, 71}, clamp01(1.0 - (fromHighlight(x, y) - 2.0) / 7.0));
-  const double along = clamp01((t + 10.0) / 26.0);
+  if (inner) return mix({104, 207, 35}, {190, 231, 71}, clampUnit(1.0 - (fromHighlight(x, y) - 2.0) / 7.0));
+  const double along = clampUnit((t + 10.0) / 26.0);
   return mix({66, 167, 20}, {103, 206, 26}, 0.5 + 0.5 * std::sin(along * 3.14159));
 }
 
@@ -119,7 +119,7 @@ Picture checkIcon() {
       Tone tone = onRim(x, y) ? rimTone(x, y) : sphereTone(x, y);
       if (edge.count({x, y})) tone = strokeEdgeTone(x, y);
       else if (!stroke.count({x, y}) && besideAny(edge, x, y)) tone = strokeOutlineTone(x, y);
-      Colour colour = packTone(onRim(x, y) ? tone : grained(tone, x, y));
+      Colour colour = packOpaqueTone(onRim(x, y) ? tone : grained(tone, x, y));
       // Pure white belongs to the stroke and the highlight's middle alone.
       if (colour == packColour(255, 255, 255)) colour = packColour(254, 255, 250);
       picture.set(x, y, colour);

@@ -26,33 +26,33 @@ Tone outlineTone(int x, int y) {
 
 Tone leftSquareTone(int x, int y) {
   const BoardPlace p = boardPlace(x, y);
-  const double light = clamp01(1.0 - 0.62 * (-p.u / 12.0) - 0.45 * (p.w / 12.0));
+  const double light = clampUnit(1.0 - 0.62 * (-p.u / 12.0) - 0.45 * (p.w / 12.0));
   return mix({40, 40, 33}, {134, 134, 127}, light);
 }
 
 Tone rightSquareTone(int x, int y) {
   const BoardPlace p = boardPlace(x, y);
-  if (p.u > 10.8) return mix({16, 15, 6}, {50, 46, 12}, clamp01(p.u - 10.8)); // towards the gold face
+  if (p.u > 10.8) return mix({16, 15, 6}, {50, 46, 12}, clampUnit(p.u - 10.8)); // towards the gold face
   return Tone{1, 1, 1} ;
 }
 
 Tone nearSquareTone(int x, int y) {
   const BoardPlace p = boardPlace(x, y);
-  return mix({246, 244, 190}, {255, 255, 217}, clamp01((std::abs(x - 23.5) - 6.0) / 5.0 - (p.u + p.w - 20) / 10.0));
+  return mix({246, 244, 190}, {255, 255, 217}, clampUnit((std::abs(x - 23.5) - 6.0) / 5.0 - (p.u + p.w - 20) / 10.0));
 }
 
 Tone faceTone(int surface, int x, int y) {
   const BoardPlace p = boardPlace(x, y);
   if (surface == LitFace) {
-    const double depth = clamp01((p.w - 12.0) / 3.0);
+    const double depth = clampUnit((p.w - 12.0) / 3.0);
     return mix(mix({250, 247, 200}, {212, 204, 128}, depth), Tone{231, 224, 153}, 0.3 + 0.02 * (x % 5));
   }
   if (surface == ShadedFace) {
-    const double depth = clamp01((p.u - 12.0) / 3.0);
-    const double nearCorner = clamp01(1.0 - (x - 25.0) / 6.0);
+    const double depth = clampUnit((p.u - 12.0) / 3.0);
+    const double nearCorner = clampUnit(1.0 - (x - 25.0) / 6.0);
     return mix(mix({168, 154, 52}, {104, 94, 24}, depth), Tone{226, 216, 120}, 0.5 * nearCorner * (1.0 - depth));
   }
-  return mix({226, 218, 139}, {150, 138, 44}, clamp01((x - 21.0) / 5.0)); // where the faces meet
+  return mix({226, 218, 139}, {150, 138, 44}, clampUnit((x - 21.0) / 5.0)); // where the faces meet
 }
 
 } // namespace
@@ -62,12 +62,12 @@ Tone boardTone(int surface, int x, int y) {
   case Outline: return outlineTone(x, y);
   case FarSquare:
     if ((x == 20 || x == 27) && y <= 18) return {255, 255, 255}; // right beside the queen's shaft
-    return mix({240, 240, 232}, {254, 254, 247}, clamp01(1.0 - std::abs(x - 23.5) / 12.0 + (y - 12) / 14.0));
+    return mix({240, 240, 232}, {254, 254, 247}, clampUnit(1.0 - std::abs(x - 23.5) / 12.0 + (y - 12) / 14.0));
   case FarCorner: return mix({118, 116, 108}, {200, 200, 193}, (y - 12) / 3.0);
   case LeftSquare: return leftSquareTone(x, y);
   case RightSquare: return rightSquareTone(x, y);
   case NearSquare: return nearSquareTone(x, y);
-  case LemonTip: return mix({250, 249, 160}, {255, 255, 142}, clamp01((y - 31) / 2.0));
+  case LemonTip: return mix({250, 249, 160}, {255, 255, 142}, clampUnit((y - 31) / 2.0));
   case QueenShadow: return mix({57, 55, 25}, {160, 156, 90}, std::abs(x - 24) / 3.5);
   case OliveEdge: return {118, 108, 38};
   default: return faceTone(surface, x, y);

@@ -12,7 +12,7 @@ constexpr Tone Black = {1, 1, 1};
 
 // A soft spot of light fading into black over `radius` pixels.
 Tone spot(int x, int y, double cx, double cy, double radius, Tone brightest) {
-  const double t = clamp01(std::hypot(x - cx, y - cy) / radius);
+  const double t = clampUnit(std::hypot(x - cx, y - cy) / radius);
   return mix(brightest, Black, t * t * (3 - 2 * t));
 }
 
@@ -27,11 +27,11 @@ Tone crownTone(int x, int y) {
   if (x == 28 || (x == 27 && y >= 6)) return mix({42, 42, 36}, {22, 22, 18}, (y - 3) / 6.0); // facing the notch
   if (x >= 20 && x <= 22 && y >= 4 && y <= 6) return x == 21 ? Tone{245, 245, 238} : mix({196, 196, 186}, {150, 150, 141}, (y - 4) / 2.0);
   if (x >= 20 && x <= 22 && y >= 7) return mix({112, 112, 104}, {30, 30, 26}, (y - 7) / 2.0 + (x - 20) * 0.2);
-  return mix({16, 16, 15}, Black, clamp01((x - 19) / 5.0));
+  return mix({16, 16, 15}, Black, clampUnit((x - 19) / 5.0));
 }
 
 Tone shaftTone(int x, int y) {
-  const Tone stripe = mix({48, 48, 41}, {186, 186, 177}, clamp01((y - 13) / 5.0));
+  const Tone stripe = mix({48, 48, 41}, {186, 186, 177}, clampUnit((y - 13) / 5.0));
   if (x == 21) return mix(stripe, Black, 0.18);
   if (x == 22) return stripe;
   if (x == 23) return mix(stripe, Black, 0.7);
@@ -65,7 +65,7 @@ Tone goldRamp(double t) {
   if (t < 0.15) return mix({255, 255, 255}, {252, 251, 226}, t / 0.15);
   if (t < 0.4) return mix({252, 251, 226}, {222, 212, 118}, (t - 0.15) / 0.25);
   if (t < 0.7) return mix({222, 212, 118}, {160, 146, 30}, (t - 0.4) / 0.3);
-  return mix({160, 146, 30}, {72, 64, 4}, clamp01((t - 0.7) / 0.3));
+  return mix({160, 146, 30}, {72, 64, 4}, clampUnit((t - 0.7) / 0.3));
 }
 
 Tone headTone(int x, int y) {
@@ -75,7 +75,7 @@ Tone headTone(int x, int y) {
 
 Tone bodyTone(int x, int y) {
   if (y == 24 && (x == 32 || x == 39)) return {46, 44, 6};
-  const double t = std::hypot((x - 33.5) * 1.1, (y - 18.0) * 0.8) / 7.0 + clamp01((y - 21.0) / 3.0) * 0.35;
+  const double t = std::hypot((x - 33.5) * 1.1, (y - 18.0) * 0.8) / 7.0 + clampUnit((y - 21.0) / 3.0) * 0.35;
   return goldRamp(t);
 }
 

@@ -62,7 +62,7 @@ Picture chessPicture() {
       const Tone tone = softened(map, tones, x, y);
       // Black and white stay pure; every tone between them gets the grain.
       const bool plain = lightness(tone) < 12 || (tone.r >= 255 && tone.g >= 255 && tone.b >= 255);
-      picture.set(x, y, packTone(plain ? tone : grained(tone, x, y, 3)));
+      picture.set(x, y, packOpaqueTone(plain ? tone : grained(tone, x, y, 3)));
     }
   }
   setNamedPixels(picture, data::chess_named);

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "art/art_data.h"
+#include "art/tone.h"
 #include "art/ticker/ticker_data.h"
 #include "art/ticker/ticker_pictures.h"
 
@@ -12,12 +13,8 @@ namespace {
 constexpr int HeartWidth = 23, HeartPitch = 41, HeartBody = 17;
 enum MaskCode { Heart = 1, Notch = 2, Shadow = 3, Point = 4 };
 
-struct Rgb {
-  double r, g, b;
-};
-Rgb rgbOf(Colour c) { return {double(colourRed(c)), double(colourGreen(c)), double(colourBlue(c))}; }
-Rgb mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
-Colour packed(Rgb c) {
+// No channel at 0, so no shade of the hearts can come out as see-through black.
+Colour packed(Tone c) {
   auto channel = [](double v) { return static_cast<uint8_t>(std::clamp(std::lround(v), 1L, 255L)); };
   return packColour(channel(c.r), channel(c.g), channel(c.b));
 }
@@ -29,36 +26,36 @@ bool inHeart(int x, int y) {
 }
 
 // The body's ramp from the highlight outwards.
-Rgb bodyColour(int x, int y) {
+Tone bodyColour(int x, int y) {
   const auto& ramp = data::heart_body_ramp;
   const double d = 10.0 * std::hypot(x - 3.0, (y - 4.0) * 1.15);
   for (size_t i = 1; i < std::size(ramp); ++i)
-    if (d <= ramp[i].x) return mix(rgbOf(ramp[i - 1].colour), rgbOf(ramp[i].colour), (d - ramp[i - 1].x) / (ramp[i].x - ramp[i - 1].x));
-  return rgbOf(std::end(ramp)[-1].colour);
+    if (d <= ramp[i].x) return mix(toneOf(ramp[i - 1].colour), toneOf(ramp[i].colour), (d - ramp[i - 1].x) / (ramp[i].x - ramp[i - 1].x));
+  return toneOf(std::end(ramp)[-1].colour);
 }
 
 // The point's orange, brightest at its tip.
-Rgb pointColour(int x, int y) {
+Tone pointColour(int x, int y) {
   const auto& p = data::heart_point;
   const double t = std::clamp((y - p[0].y - std::abs(x - p[0].x) * 0.8) / double(p[1].y - p[0].y), 0.0, 1.0);
-  return mix(rgbOf(p[0].colour), rgbOf(p[1].colour), t);
+  return mix(toneOf(p[0].colour), toneOf(p[1].colour), t);
 }
 
-Rgb heartColour(int x, int y) {
+Tone heartColour(int x, int y) {
   const auto& rim = data::heart_rim;
-  Rgb c = bodyColour(x, y);
+  Tone c = bodyColour(x, y);
   if (x >= rim[0].x && x <= rim[1].x && y >= 4 && y <= 8) // the light caught on the right edge
-    c = mix(c, mix(rgbOf(rim[0].colour), rgbOf(rim[1].colour), (x - rim[0].x + (y - 4) * 0.1) / (rim[1].x - rim[0].x + 0.4)), 0.3 + 0.2 * (x - rim[0].x));
+    c = mix(c, mix(toneOf(rim[0].colour), toneOf(rim[1].colour), (x - rim[0].x + (y - 4) * 0.1) / (rim[1].x - rim[0].x + 0.4)), 0.3 + 0.2 * (x - rim[0].x));
   if (y >= 13 && std::abs(x - 11) <= y - 13) c = mix(c, pointColour(x, y), 0.5 + 0.5 * (y - 13) / 3.0);
   // Pixels on the edge blend towards the outline grey.
   const bool edge = !inHeart(x - 1, y) || !inHeart(x + 1, y) || !inHeart(x, y - 1) || !inHeart(x, y + 1);
-  if (edge) c = mix(c, rgbOf(data::heart_greys[0].colour), 0.35 + 0.01 * ((x + y) % 5));
+  if (edge) c = mix(c, toneOf(data::heart_greys[0].colour), 0.35 + 0.01 * ((x + y) % 5));
   return c;
 }
 
-Rgb shadowColour(int x, int y) {
+Tone shadowColour(int x, int y) {
   const auto& s = data::heart_shadow;
-  const Rgb end = rgbOf(s[0].colour), dark = rgbOf(s[1].colour), soft = rgbOf(s[2].colour);
+  const Tone end = toneOf(s[0].colour), dark = toneOf(s[1].colour), soft = toneOf(s[2].colour);
   if (y == s[1].y) {
     const double reach = x <= s[1].x ? s[1].x - s[0].x : HeartWidth - 3 - s[1].x;
     return mix(dark, end, std::min(1.0, std::abs(x - s[1].x) / reach));
@@ -69,7 +66,7 @@ Rgb shadowColour(int x, int y) {
 
 // A grain of a unit or two per channel, so that neighbouring pixels of one tone still differ, as
 // in a rendered picture; the anchor pixels keep their exact colours.
-Rgb grained(Rgb c, int x, int y) {
+Tone grained(Tone c, int x, int y) {
   const bool anchor = (x == 3 && y == 4) || (x == data::heart_shadow[1].x && y == data::heart_shadow[1].y);
   if (anchor) return c;
   return {c.r + (x * 37 + y * 71) % 7 - 3, c.g + (x * 53 + y * 29) % 5 - 2, c.b + (x * 17 + y * 43) % 3 - 1};

@@ -1,6 +1,7 @@
+#include "art/sprites.h"
 #include "art/tiles/tile_pictures.h"
 
-namespace zel::tiles {
+namespace zel::art::tiles {
 
 int lumaGrey(Colour c) {
   return (299 * colourRed(c) + 587 * colourGreen(c) + 114 * colourBlue(c)) / 1000;
@@ -15,12 +16,12 @@ Colour greenRamp(Colour c) {
   return packColour(0, green, blue);
 }
 
-TilePicture makeCrateOnTargetTile(const TilePicture& crate) {
-  TilePicture picture;
-  for (int y = 0; y < TileSize; ++y)
-    for (int x = 0; x < TileSize; ++x)
+Picture makeCrateOnTargetTile(const Picture& crate) {
+  Picture picture(sprite::TileSize, sprite::TileSize);
+  for (int y = 0; y < sprite::TileSize; ++y)
+    for (int x = 0; x < sprite::TileSize; ++x)
       if (crate.plotted(x, y)) picture.set(x, y, greenRamp(crate.at(x, y)));
   return picture;
 }
 
-} // namespace zel::tiles
+} // namespace zel::art::tiles

@@ -1,10 +1,10 @@
 #pragma once
-// A small generator of our own for the rough parts of the tiles. The standard library's
+// A small generator of our own for the rough places of the tiles. The standard library's
 // distributions differ between implementations; this one gives the same tiles on every machine.
 
 #include <cstdint>
 
-namespace zel::tiles {
+namespace zel::art::tiles {
 
 class TileRandom {
 public:
@@ -30,4 +30,4 @@ inline uint64_t pixelHash(int x, int y, uint64_t salt) {
   return r.next();
 }
 
-} // namespace zel::tiles
+} // namespace zel::art::tiles

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "art/picture.h"
+
 namespace zel {
 
 namespace {
@@ -157,10 +159,10 @@ void plotCaptionColour(Runtime& rt, const CaptionLayout& layout, int left, int t
 }
 
 void buildCaptionSprite(Runtime& rt, SpriteId id, const CaptionLayout& layout) {
-  rt.createSprite(id, layout.width, layout.height);
-  rt.startSpriteDrawing(rt.getSpriteDrawingTarget(id));
-  plotCaption(rt, layout);
-  rt.finishSpriteDrawing();
+  art::Picture picture(layout.width, layout.height);
+  for (const InkPixel& pixel : captionInk(layout.glyphs)) picture.set(pixel.x, pixel.y, packColour(255, 255, 255));
+  // Emitted row by row from the top and left to right: the order of captionInk.
+  art::emitFrontColourPicture(rt, id, picture);
 }
 
 } // namespace zel

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "art/sprites.h"
 #include "art/titles/caption_setting.h"
 
 namespace zel {
@@ -15,8 +16,8 @@ struct LevelTitle {
 };
 
 constexpr int LevelTitleCount = 100;
-constexpr SpriteId FirstLevelTitleSprite = 5001;
-constexpr SpriteId SpareTitleSprite = 8;
+constexpr SpriteId FirstLevelTitleSprite = sprite::FirstLevelTitle;
+constexpr SpriteId SpareTitleSprite = sprite::SpareTitle;
 
 // Level n (1 to 100).
 const LevelTitle& levelTitle(int level);

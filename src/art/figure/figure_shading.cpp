@@ -1,0 +1,210 @@
+#include "art/figure/figure_shading.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "art/figure/figure_data.h"
+#include "art/figure/frame_data.h"
+
+namespace zel::art::figure {
+
+char ClassGrid::at(int x, int y) const {
+  if (x < 0 || y < 0 || x >= FrameSize || y >= FrameSize) return '.';
+  return cells_[static_cast<size_t>(y * FrameSize + x)];
+}
+
+ClassGrid classesOf(int frame) {
+  ClassGrid grid;
+  if (frame == SideStepOne || frame == SideStepTwo) grid = classesOf(SideStanding);
+  const CharMap& map = *regionMap(frame);
+  const int top = FrameSize - map.height;
+  for (int y = 0; y < map.height; ++y)
+    for (int x = 0; x < FrameSize; ++x) grid.set(x, top + y, map.symbol(x, y));
+  return grid;
+}
+
+Rgb rgbOf(Colour c) { return {colourRed(c), colourGreen(c), colourBlue(c)}; }
+
+Colour packRgb(Rgb c) { return packColour(c.r, c.g, c.b); }
+
+Rgb lerp(Rgb a, Rgb b, double t) {
+  auto mix = [t](int p, int q) { return static_cast<int>(std::lround(p + (q - p) * t)); };
+  return {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b)};
+}
+
+namespace {
+
+Rgb rampStop(const NumberTable& ramp, int stop) { return {ramp.at(stop, 0), ramp.at(stop, 1), ramp.at(stop, 2)}; }
+
+Rgb alongRamp(const NumberTable& ramp, double t) {
+  const auto stops = static_cast<size_t>(ramp.rows());
+  const double at = std::clamp(t, 0.0, 1.0) * static_cast<double>(stops - 1);
+  const auto i = std::min(static_cast<size_t>(at), stops - 2);
+  const int stop = static_cast<int>(i);
+  return lerp(rampStop(ramp, stop), rampStop(ramp, stop + 1), at - static_cast<double>(i));
+}
+
+// The seed of a frame's variations: its sprite number, so that every frame varies its own way.
+uint32_t seedOf(int frame) { return static_cast<uint32_t>(sprite::figureFrameSprite(frame)); }
+
+// A small, fixed variation per position. It depends on the distance from the frame's middle
+// rather than on the side, so that a row drawn symmetric stays symmetric.
+double jitter(int frame, int x, int y) {
+  uint32_t h = seedOf(frame) * 2654435761u;
+  h ^= static_cast<uint32_t>(std::min(x, mirrorX(x))) * 40503u + static_cast<uint32_t>(y) * 9973u;
+  h ^= h >> 13;
+  h *= 0x5bd1e995u;
+  h ^= h >> 15;
+  return static_cast<double>(h % 1001) / 500.0 - 1.0; // -1 .. 1
+}
+
+// A fixed offset of -3..3 for one channel of one pixel.
+int grain(int frame, int x, int y, int channel) {
+  uint32_t h = seedOf(frame) * 131u + static_cast<uint32_t>(x * 7919 + y * 104729 + channel * 15485863);
+  h ^= h >> 16;
+  h *= 0x45d9f3bu;
+  h ^= h >> 16;
+  return static_cast<int>(h % 7u) - 3;
+}
+
+bool isHair(char c) { return c == 'W' || c == 'w' || c == 'g' || c == 'd'; }
+bool isSkin(char c) { return c == 'S' || c == 's' || c == 'Y'; }
+bool isSuit(char c) { return c == 'b' || c == 'B'; }
+
+enum class Material { Hair, Skin, Suit };
+
+// What an outline pixel encloses: the material of most of the non-outline pixels around it.
+Material enclosedMaterial(const ClassGrid& grid, int x, int y) {
+  for (int radius = 1; radius <= 3; ++radius) {
+    int hair = 0, skin = 0, suit = 0;
+    for (int dy = -radius; dy <= radius; ++dy)
+      for (int dx = -radius; dx <= radius; ++dx) {
+        const char c = grid.at(x + dx, y + dy);
+        hair += isHair(c);
+        skin += isSkin(c);
+        suit += isSuit(c);
+      }
+    if (hair + skin + suit == 0) continue;
+    if (skin > hair && skin >= suit) return Material::Skin;
+    if (suit > hair && suit > skin) return Material::Suit;
+    return Material::Hair;
+  }
+  return Material::Hair;
+}
+
+// The centre of the light on the head: the upper middle of the hair, a little forward in the
+// side view, where the face is.
+struct Light {
+  double x, y;
+};
+Light lightOf(int frame) {
+  if (frame <= SideStepTwo) return {30.0, 11.0};
+  return {24.5, 12.0};
+}
+
+// The colour a pixel falls back to when its shade leaves its class: the legend's.
+Rgb typicalOf(char cls) {
+  for (const LegendEntry& e : regionLegend())
+    if (e.symbol == cls && e.kind == LegendEntry::Coloured) return rgbOf(e.colour);
+  return {};
+}
+
+// Where a pixel lies on its class's ramp, and how warm the rim of the hair makes it.
+struct Place {
+  double t;      // 0 darkest .. 1 lightest
+  double jitter; // -1 .. 1
+  int warmth;    // added to red, taken from blue
+};
+
+Place placeOf(int frame, const ClassGrid& grid, int x, int y) {
+  const char cls = grid.at(x, y);
+  int same = 0, open = 0;
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) {
+      if (dx == 0 && dy == 0) continue;
+      const char c = grid.at(x + dx, y + dy);
+      same += c == cls;
+      open += c == '.';
+    }
+  const Light light = lightOf(frame);
+  const double distance = std::hypot(x - light.x, (y - light.y) * 1.2);
+  const double lit = std::clamp(1.0 - distance / 40.0, 0.0, 1.0);
+  const double j = jitter(frame, x, y);
+  const double t = std::clamp(0.2 + 0.35 * same / 8.0 + 0.35 * lit - 0.15 * open / 8.0 + 0.1 * j, 0.0, 1.0);
+  // The rim of the hair takes a faint warm, beige tint, its middle stays neutral; so do the
+  // outermost back hair of the side view and the hair hanging over the back of the suit.
+  int warmth = distance > 18.0 ? static_cast<int>(std::min(8.0, (distance - 18.0) / 2.0)) : 0;
+  if (frame <= SideStepTwo && x <= 3) warmth = 7;
+  if (frame >= BackStanding && frame <= BackStepTwo && y >= 31) warmth = 7;
+  return {t, j, warmth};
+}
+
+// The outline darkens towards black, tinted after what it encloses.
+Rgb outlineShade(const ClassGrid& grid, int x, int y, double t) {
+  const int v = 2 + static_cast<int>(std::lround(t * 36.0));
+  switch (enclosedMaterial(grid, x, y)) {
+  case Material::Skin: return {v, v * 2 / 5, v / 8};
+  case Material::Suit: return {v / 10, v * 2 / 5, v};
+  default: return {v + (v > 4 ? 1 : 0), v, v - (v > 4 ? 1 : 0)};
+  }
+}
+
+// The white of the hair is pure white inside and mostly so at its edges.
+Rgb whiteShade(const ClassGrid& grid, int x, int y, double j) {
+  const bool inside = grid.at(x - 1, y) == 'W' && grid.at(x + 1, y) == 'W' && grid.at(x, y - 1) == 'W' &&
+                      grid.at(x, y + 1) == 'W';
+  if (inside || j > -0.3) return {255, 255, 255};
+  const int v = 236 + static_cast<int>(std::lround((j + 1.0) * 20.0));
+  return {v, v, v};
+}
+
+Rgb tintedGrey(const NumberTable& ramp, const Place& at) {
+  const Rgb c = alongRamp(ramp, at.t);
+  return {c.r + at.warmth, c.g, c.b - at.warmth};
+}
+
+Rgb classShade(char cls, const ClassGrid& grid, int x, int y, const Place& at) {
+  switch (cls) {
+  case '#': return outlineShade(grid, x, y, at.t);
+  case 'W': return whiteShade(grid, x, y, at.jitter);
+  case 'w': return tintedGrey(data::lightGreyRamp, at);
+  case 'g': return tintedGrey(data::midGreyRamp, at);
+  case 'd': return tintedGrey(data::darkGreyRamp, at);
+  case 'b': return alongRamp(data::lightBlueRamp, at.t);
+  case 'B': return alongRamp(data::darkBlueRamp, at.t);
+  case 'Y': return alongRamp(data::yellowRamp, at.t);
+  case 'S': return alongRamp(data::lightWarmRamp, at.t);
+  default: return alongRamp(data::darkWarmRamp, at.t);
+  }
+}
+
+// The side view is never symmetric, so there every pixel may take its own slight variation; it
+// keeps the shading from breaking into flat bands.
+Rgb grained(int frame, int x, int y, char cls, Rgb c) {
+  if (frame > SideStepTwo || cls == 'W') return c;
+  const Rgb varied{std::clamp(c.r + grain(frame, x, y, 0), 0, 255), std::clamp(c.g + grain(frame, x, y, 1), 0, 255),
+                   std::clamp(c.b + grain(frame, x, y, 2), 0, 255)};
+  return classifyFigureColour(varied) == cls && varied != Rgb{} ? varied : c;
+}
+
+// A colour within the pixel's class: lighter inside a region and near the light, darker at the
+// edges of the figure and of each region, after the class's ramp.
+Rgb shade(int frame, const ClassGrid& grid, int x, int y) {
+  const char cls = grid.at(x, y);
+  Rgb c = classShade(cls, grid, x, y, placeOf(frame, grid, x, y));
+  if (classifyFigureColour(c) != cls) c = typicalOf(cls);
+  return grained(frame, x, y, cls, c);
+}
+
+} // namespace
+
+Picture shadedFrame(int frame, const ClassGrid& grid) {
+  Picture p(FrameSize, FrameSize);
+  for (int y = 0; y < FrameSize; ++y)
+    for (int x = 0; x < FrameSize; ++x)
+      if (grid.at(x, y) != '.') p.set(x, y, packRgb(shade(frame, grid, x, y)));
+  return p;
+}
+
+} // namespace zel::art::figure

@@ -1,0 +1,412 @@
+// The save file under faults: a game that starts and quits with Esc never destroys a save it
+// could not read, never hides a save that failed, and cleans up after a killed save.
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "file_faults.h"
+#include "progress/progress_format.h"
+#include "progress/progress_location.h"
+#include "test_support.h"
+
+namespace zel {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FaultyFileSystem;
+using testing::FileCall;
+using testing::StandardErrorCapture;
+
+std::string readBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& path, const std::string& bytes) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+progress::SavedProgress goodProgress() {
+  progress::SavedProgress p;
+  p.playPosition = 37;
+  p.score = 4242;
+  p.levelMoves = 12;
+  std::iota(p.levelOrder.begin() + 1, p.levelOrder.end(), 1);
+  std::reverse(p.levelOrder.begin() + 1, p.levelOrder.end());
+  return p;
+}
+
+std::string goodSave() {
+  std::string bytes;
+  for (const std::string& line : progress::encodeProgress(goodProgress(), progress::SaveDraws{})) bytes += line + "\r\n";
+  return bytes;
+}
+
+// A good save with line 108 edited: every check holds but the marker line.
+std::string refusedSave() {
+  std::string bytes = goodSave();
+  bytes.replace(bytes.find("\r\nScore\r\n") + 2, 5, "score");
+  return bytes;
+}
+
+std::vector<std::string> temporariesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  if (!fs::is_directory(folder)) return names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path().extension() == ".tmp") names.push_back(entry.path().filename().string());
+  return names;
+}
+
+// A whole run on the headless host that quits with Esc in its first frame.
+struct RunResult {
+  int exitCode = -1;
+  std::vector<std::string> errorLines;
+};
+
+RunResult startAndQuitWithEsc(testing::HeadlessGame& g) {
+  g.host.keepFrames(false);
+  g.host.holdKeys(1, 1, {key::Esc});
+  StandardErrorCapture capture;
+  RunResult run;
+  run.exitCode = startProgram(g.game);
+  run.errorLines = capture.lines();
+  return run;
+}
+
+// --- what a run makes of the save file, fault by fault ---
+
+enum class Before { Nothing, GoodSave, RefusedSave, Folder };
+enum class Player { NewGame, Resumed };
+enum class After { Absent, Unchanged, NewSave };
+
+struct FaultCase {
+  const char* name;
+  Before before;
+  FileCall call;
+  int error;
+  const char* pathEnd; // of the file the call must concern
+  Player player;
+  After after;
+  bool refusedKept; // Zelmora.dat.bad holds the refused file
+  int exitCode;
+  int errorLines; // each names the save file
+};
+
+TEST(ProgressSafety, EachFaultKeepsTheOldSaveOrSaysSoAndExitsWithOne) {
+  const FaultCase cases[] = {
+      {"no save yet", Before::Nothing, FileCall::None, 0, "", Player::NewGame, After::NewSave, false, 0, 0},
+      {"a good save", Before::GoodSave, FileCall::None, 0, "", Player::Resumed, After::NewSave, false, 0, 0},
+      {"a save that exists but cannot be opened", Before::GoodSave, FileCall::Open, EACCES, "/Zelmora.dat",
+       Player::NewGame, After::Unchanged, false, 1, 1},
+      {"a read error in the save", Before::GoodSave, FileCall::Read, EIO, "/Zelmora.dat", Player::NewGame,
+       After::Unchanged, false, 1, 1},
+      {"a folder in the save's place", Before::Folder, FileCall::None, 0, "", Player::NewGame, After::Unchanged,
+       false, 1, 1},
+      {"a refused save", Before::RefusedSave, FileCall::None, 0, "", Player::NewGame, After::NewSave, true, 0, 1},
+      {"a refused save whose copy finds a full disk", Before::RefusedSave, FileCall::Write, ENOSPC, ".tmp",
+       Player::NewGame, After::Unchanged, false, 1, 2},
+      {"a refused save whose copy cannot be renamed", Before::RefusedSave, FileCall::Rename, EACCES,
+       "/Zelmora.dat.bad", Player::NewGame, After::Unchanged, false, 1, 2},
+      {"a folder that cannot be created", Before::Nothing, FileCall::Mkdir, EACCES, "/data", Player::NewGame,
+       After::Absent, false, 1, 1},
+      {"a read-only folder", Before::GoodSave, FileCall::Open, EROFS, ".tmp", Player::Resumed, After::Unchanged, false,
+       1, 1},
+      {"a full disk", Before::GoodSave, FileCall::Write, ENOSPC, ".tmp", Player::Resumed, After::Unchanged, false, 1,
+       1},
+      {"a file-size limit", Before::GoodSave, FileCall::Write, EFBIG, ".tmp", Player::Resumed, After::Unchanged, false,
+       1, 1},
+      {"a failed flush of the new file", Before::GoodSave, FileCall::Fsync, EIO, ".tmp", Player::Resumed,
+       After::Unchanged, false, 1, 1},
+      {"a failed rename", Before::GoodSave, FileCall::Rename, EACCES, "/Zelmora.dat", Player::Resumed,
+       After::Unchanged, false, 1, 1},
+      {"a failed flush of the folder after the rename", Before::GoodSave, FileCall::Fsync, EIO, "/data",
+       Player::Resumed, After::NewSave, false, 1, 1},
+  };
+  for (const FaultCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::HeadlessGame g;
+    const fs::path folder = g.saveFolder.path / "data";
+    const fs::path file = folder / "Zelmora.dat", kept = folder / "Zelmora.dat.bad";
+    g.game.saveFilePath = file.string();
+    std::string before;
+    switch (c.before) {
+    case Before::Nothing: break;
+    case Before::GoodSave: before = goodSave(); break;
+    case Before::RefusedSave: before = refusedSave(); break;
+    case Before::Folder: writeBytes(file / "inside", "kept"); break;
+    }
+    if (!before.empty()) writeBytes(file, before);
+    FaultyFileSystem faulty(c.call, c.error, c.pathEnd);
+    g.rt.useFileSystem(faulty);
+
+    const RunResult run = startAndQuitWithEsc(g);
+
+    if (c.call != FileCall::None) {
+      EXPECT_GT(faulty.failures, 0) << "the fault never struck";
+    }
+    const bool resumed = c.player == Player::Resumed;
+    EXPECT_EQ(g.s().playPosition, resumed ? 37 : 1);
+    EXPECT_EQ(g.s().score, resumed ? 4242 : 10000);
+    switch (c.after) {
+    case After::Absent: EXPECT_FALSE(fs::exists(file)); break;
+    case After::Unchanged:
+      if (c.before == Before::Folder)
+        EXPECT_EQ(readBytes(file / "inside"), "kept");
+      else
+        EXPECT_EQ(readBytes(file), before);
+      break;
+    case After::NewSave: {
+      const progress::DecodedProgress saved = progress::decodeProgress(progress::splitLines(readBytes(file)));
+      EXPECT_TRUE(saved.accepted());
+      EXPECT_EQ(saved.values.playPosition, g.s().playPosition);
+      EXPECT_EQ(saved.values.levelOrder, g.s().levelOrder);
+      break;
+    }
+    }
+    EXPECT_EQ(fs::exists(kept), c.refusedKept);
+    if (c.refusedKept) {
+      EXPECT_EQ(readBytes(kept), before);
+    }
+    EXPECT_TRUE(temporariesIn(folder).empty());
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    ASSERT_EQ(run.errorLines.size(), static_cast<size_t>(c.errorLines)) << ::testing::PrintToString(run.errorLines);
+    for (const std::string& line : run.errorLines) {
+      EXPECT_EQ(line.rfind("zelmora: ", 0), 0u) << line;
+      EXPECT_NE(line.find(file.string()), std::string::npos) << line;
+    }
+  }
+}
+
+TEST(ProgressSafety, FailedSavesNameTheReason) {
+  const struct {
+    FileCall call;
+    int error;
+    const char* pathEnd;
+    const char* reason;
+  } cases[] = {
+      {FileCall::Open, EACCES, "/Zelmora.dat", "Permission denied"},
+      {FileCall::Read, EIO, "/Zelmora.dat", "Input/output error"},
+      {FileCall::Write, ENOSPC, ".tmp", "No space left on device"},
+      {FileCall::Write, EFBIG, ".tmp", "File too large"},
+      {FileCall::Rename, EXDEV, "/Zelmora.dat", "Invalid cross-device link"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    testing::HeadlessGame g;
+    writeBytes(g.game.saveFilePath, goodSave());
+    FaultyFileSystem faulty(c.call, c.error, c.pathEnd);
+    g.rt.useFileSystem(faulty);
+    const RunResult run = startAndQuitWithEsc(g);
+    ASSERT_EQ(run.errorLines.size(), 1u);
+    EXPECT_NE(run.errorLines[0].find(c.reason), std::string::npos) << run.errorLines[0];
+  }
+}
+
+TEST(ProgressSafety, AnOlderRefusedFileIsReplacedByTheNewlyRefusedOne) {
+  testing::HeadlessGame g;
+  const fs::path file = g.game.saveFilePath;
+  writeBytes(fs::path(file.string() + ".bad"), "an older refused file\r\n");
+  writeBytes(file, refusedSave());
+  chmod(file.c_str(), 0640);
+  const RunResult run = startAndQuitWithEsc(g);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(readBytes(file.string() + ".bad"), refusedSave());
+  EXPECT_EQ(fs::status(file.string() + ".bad").permissions(), fs::perms(0640));
+}
+
+TEST(ProgressSafety, ClosingTheWindowAfterAnUnreadableStartSaysNothingAndSavesNothing) {
+  testing::HeadlessGame g;
+  writeBytes(g.game.saveFilePath, goodSave());
+  FaultyFileSystem faulty(FileCall::Read, EIO, "/Zelmora.dat");
+  g.rt.useFileSystem(faulty);
+  g.host.keepFrames(false);
+  g.host.requestCloseAfter(2);
+  StandardErrorCapture capture;
+  EXPECT_EQ(startProgram(g.game), 0);
+  EXPECT_TRUE(capture.lines().empty());
+  EXPECT_EQ(readBytes(g.game.saveFilePath), goodSave());
+}
+
+// The writer's own fault: the file-size limit. Without SIGXFSZ ignored the run would be killed
+// by the signal; with it the write fails and the run ends with exit code 1.
+TEST(ProgressSafety, AFileSizeLimitMakesTheSaveFailInsteadOfKillingTheGame) {
+  testing::HeadlessGame g;
+  writeBytes(g.game.saveFilePath, goodSave());
+  // Standard error through a pipe: the limit would refuse the line to a file as well.
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const rlimit none{0, 0};
+    setrlimit(RLIMIT_FSIZE, &none);
+    dup2(pipeEnds[1], 2);
+    g.host.holdKeys(1, 1, {key::Esc});
+    _exit(startProgram(g.game));
+  }
+  close(pipeEnds[1]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  std::string said;
+  char buffer[1024];
+  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<size_t>(n));
+  close(pipeEnds[0]);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find("File too large"), std::string::npos) << said;
+  EXPECT_EQ(readBytes(g.game.saveFilePath), goodSave());
+  EXPECT_TRUE(temporariesIn(fs::path(g.game.saveFilePath).parent_path()).empty());
+}
+
+// --- temporaries left by a killed save ---
+
+// A process number that no process has: a child that has ended and been waited for.
+pid_t endedProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST(ProgressSafety, StartUpRemovesOnlyTemporariesOfProcessesThatHaveEnded) {
+  const std::string ended = std::to_string(endedProcess());
+  const std::string running = std::to_string(getppid());
+  const std::string own = std::to_string(getpid());
+  const struct {
+    std::string name;
+    bool removed;
+  } cases[] = {
+      {"Zelmora.dat." + ended + ".0.tmp", true},
+      {"Zelmora.dat." + ended + ".17.tmp", true},
+      {"Zelmora.dat." + own + ".3.tmp", true}, // an earlier process with this number: nothing is being saved yet
+      {"Zelmora.dat.bad." + ended + ".0.tmp", true},
+      {"Zelmora.dat.bad." + running + ".0.tmp", false},
+      {"Zelmora.dat." + running + ".0.tmp", false},
+      {"Zelmora.dat.0.0.tmp", false},
+      {"Zelmora.dat.-" + ended + ".0.tmp", false},
+      {"Zelmora.dat." + ended + ".tmp", false},
+      {"Zelmora.dat." + ended + ".0.1.tmp", false},
+      {"Zelmora.dat." + ended + "x.0.tmp", false},
+      {"Zelmora.dat.0" + ended + ".0.tmp", false},
+      {"Zelmora.dat." + ended + ".00.tmp", false},
+      {"Zelmora.dat." + ended + ".0.tmp.old", false},
+      {"Zelmora.dat." + ended + ".0.TMP", false},
+      {"Other.dat." + ended + ".0.tmp", false},
+      {"Zelmora.dat.bad", false},
+  };
+  testing::HeadlessGame g;
+  const fs::path folder = fs::path(g.game.saveFilePath).parent_path();
+  writeBytes(g.game.saveFilePath, goodSave());
+  for (const auto& c : cases) writeBytes(folder / c.name, "partial");
+  fs::create_directories(folder / ("Zelmora.dat." + ended + ".1.tmp" + "/inside"));
+
+  g.host.requestCloseAfter(1);
+  EXPECT_EQ(startProgram(g.game), 0);
+
+  for (const auto& c : cases) EXPECT_EQ(fs::exists(folder / c.name), !c.removed) << c.name;
+  EXPECT_TRUE(fs::is_directory(folder / ("Zelmora.dat." + ended + ".1.tmp"))) << "only files are removed";
+  EXPECT_EQ(readBytes(g.game.saveFilePath), goodSave());
+}
+
+TEST(ProgressSafety, StartUpRemovesStaleTemporariesBesideTheFileALinkLeadsTo) {
+  testing::HeadlessGame g;
+  const fs::path folder = fs::path(g.game.saveFilePath).parent_path();
+  const std::string ended = std::to_string(endedProcess());
+  writeBytes(folder / "elsewhere" / "real.dat", goodSave());
+  fs::create_symlink("elsewhere/real.dat", g.game.saveFilePath);
+  writeBytes(folder / "elsewhere" / ("real.dat." + ended + ".0.tmp"), "partial");
+  writeBytes(folder / ("Zelmora.dat." + ended + ".0.tmp"), "partial");
+  g.host.requestCloseAfter(1);
+  EXPECT_EQ(startProgram(g.game), 0);
+  EXPECT_TRUE(temporariesIn(folder).empty());
+  EXPECT_TRUE(temporariesIn(folder / "elsewhere").empty());
+}
+
+// --- links and permission bits, in a real folder ---
+
+TEST(ProgressSafety, SavingWritesThroughSymbolicLinks) {
+  struct Link {
+    std::string name, target; // a target starting with '/' is taken inside the save folder
+  };
+  const struct {
+    const char* name;
+    std::vector<Link> links;
+    std::string file; // where the save lands
+    bool exists;      // that file is there before the run
+  } cases[] = {
+      {"a relative link", {{"Zelmora.dat", "elsewhere/real.dat"}}, "elsewhere/real.dat", true},
+      {"an absolute link", {{"Zelmora.dat", "/elsewhere/real.dat"}}, "elsewhere/real.dat", true},
+      {"a link to a link", {{"Zelmora.dat", "one.dat"}, {"one.dat", "elsewhere/real.dat"}}, "elsewhere/real.dat", true},
+      {"a link to a file not yet there", {{"Zelmora.dat", "elsewhere/new.dat"}}, "elsewhere/new.dat", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::HeadlessGame g;
+    const fs::path folder = fs::path(g.game.saveFilePath).parent_path();
+    auto target = [&](const Link& link) { return link.target[0] == '/' ? folder.string() + link.target : link.target; };
+    fs::create_directories(folder / "elsewhere");
+    if (c.exists) writeBytes(folder / c.file, goodSave());
+    for (const Link& link : c.links) fs::create_symlink(target(link), folder / link.name);
+
+    const RunResult run = startAndQuitWithEsc(g);
+
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(g.s().playPosition, c.exists ? 37 : 1);
+    for (const Link& link : c.links) {
+      EXPECT_TRUE(fs::is_symlink(folder / link.name)) << link.name;
+      EXPECT_EQ(fs::read_symlink(folder / link.name).string(), target(link)) << link.name;
+    }
+    const progress::DecodedProgress saved = progress::decodeProgress(progress::splitLines(readBytes(folder / c.file)));
+    EXPECT_TRUE(saved.accepted());
+    EXPECT_EQ(saved.values.levelOrder, g.s().levelOrder);
+    EXPECT_TRUE(temporariesIn(folder).empty());
+    EXPECT_TRUE(temporariesIn(folder / "elsewhere").empty());
+  }
+}
+
+struct FileMask {
+  explicit FileMask(mode_t mask) : old(umask(mask)) {}
+  ~FileMask() { umask(old); }
+  mode_t old;
+};
+
+ino_t inode(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+TEST(ProgressSafety, SavingKeepsTheFilesPermissionBits) {
+  const FileMask mask(022);
+  const mode_t modes[] = {0600, 0640, 0664, 0444, 0604};
+  for (mode_t mode : modes) {
+    SCOPED_TRACE(mode);
+    testing::HeadlessGame g;
+    writeBytes(g.game.saveFilePath, goodSave());
+    ASSERT_EQ(chmod(g.game.saveFilePath.c_str(), mode), 0);
+    const ino_t before = inode(g.game.saveFilePath);
+    EXPECT_EQ(startAndQuitWithEsc(g).exitCode, 0);
+    EXPECT_NE(inode(g.game.saveFilePath), before) << "replaced by a new file";
+    EXPECT_EQ(fs::status(g.game.saveFilePath).permissions(), fs::perms(mode));
+  }
+  testing::HeadlessGame fresh;
+  EXPECT_EQ(startAndQuitWithEsc(fresh).exitCode, 0);
+  EXPECT_EQ(fs::status(fresh.game.saveFilePath).permissions(), fs::perms(0644)) << "a new file";
+}
+
+} // namespace
+} // namespace zel
