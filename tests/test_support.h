@@ -1,6 +1,7 @@
 #pragma once
 // A game on the headless host, for tests that run frames and look at the state and the screen.
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -40,6 +41,23 @@ struct HeadlessGame {
   Runtime rt;
   Game game;
   GameState& s() { return game.s; }
+};
+
+// A suite whose tests read the sprites that `build` made: it runs once for the whole suite.
+template <void (*build)(Runtime&)> class BuiltOnce : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    game_ = new HeadlessGame(1);
+    build(game_->rt);
+  }
+  static void TearDownTestSuite() {
+    delete game_;
+    game_ = nullptr;
+  }
+  static const Runtime& rt() { return game_->rt; }
+
+private:
+  static inline HeadlessGame* game_ = nullptr;
 };
 
 // An opaque sprite of one colour.

@@ -35,17 +35,9 @@ std::string rgbText(Colour c) {
 }
 
 // The box as the runtime holds it after the builder has run.
-class ConfirmBox : public ::testing::Test {
+class ConfirmBox : public testing::BuiltOnce<art::buildConfirmBox> {
 protected:
-  static void SetUpTestSuite() {
-    game_ = new testing::HeadlessGame(1);
-    art::buildConfirmBox(game_->rt);
-  }
-  static void TearDownTestSuite() {
-    delete game_;
-    game_ = nullptr;
-  }
-  static Colour px(int x, int y) { return game_->rt.spritePixel(Box, x, y); }
+  static Colour px(int x, int y) { return rt().spritePixel(Box, x, y); }
   static bool inBadgeSquare(int x, int y) { return x >= 37 && x <= 68 && y >= 16 && y <= 47; }
   static bool inLettering(int x, int y) {
     return (x >= 80 && x <= 130 && y >= 26 && y <= 36) || (x >= 165 && x <= 247 && y >= 21 && y <= 42);
@@ -55,11 +47,7 @@ protected:
       if (x >= 8 + o.dx && x <= 17 + o.dx && y >= 7 + o.dy && y <= 16 + o.dy) return true;
     return false;
   }
-
-private:
-  static testing::HeadlessGame* game_;
 };
-testing::HeadlessGame* ConfirmBox::game_ = nullptr;
 
 // ---------------------------------------------------------------------------------------------
 // The drawing protocol.

@@ -37,17 +37,8 @@ void buildIcons(Runtime& rt) {
 }
 
 // The four builders run once for the whole suite.
-class Icons : public ::testing::Test {
+class Icons : public testing::BuiltOnce<buildIcons> {
 protected:
-  static void SetUpTestSuite() {
-    game_ = new testing::HeadlessGame(1);
-    buildIcons(game_->rt);
-  }
-  static void TearDownTestSuite() {
-    delete game_;
-    game_ = nullptr;
-  }
-  static const Runtime& rt() { return game_->rt; }
   static Colour at(SpriteId id, int x, int y) { return rt().spritePixel(id, x, y); }
   static bool opaque(SpriteId id, int x, int y) { return at(id, x, y) != 0; }
   static PixelSet opaqueSet(SpriteId id) {
@@ -61,11 +52,7 @@ protected:
   static void expectNamedPixels(SpriteId id, std::span<const art::NamedPixel> pixels) {
     for (const art::NamedPixel& p : pixels) EXPECT_EQ(at(id, p.x, p.y), p.colour) << "sprite " << id << " at " << p.x << "," << p.y;
   }
-
-private:
-  static testing::HeadlessGame* game_;
 };
-testing::HeadlessGame* Icons::game_ = nullptr;
 
 TEST_F(Icons, EverySpriteHasItsSize) {
   struct Size {

@@ -21,17 +21,8 @@ namespace {
 constexpr Colour White = packColour(255, 255, 255);
 
 // The captions as the runtime holds them after the builder has run.
-class SayingCaptions : public ::testing::Test {
+class SayingCaptions : public testing::BuiltOnce<art::buildSayingCaptions> {
 protected:
-  static void SetUpTestSuite() {
-    game_ = new testing::HeadlessGame(1);
-    art::buildSayingCaptions(game_->rt);
-  }
-  static void TearDownTestSuite() {
-    delete game_;
-    game_ = nullptr;
-  }
-  static const Runtime& rt() { return game_->rt; }
   static bool inked(SpriteId id, int x, int y) { return rt().spritePixel(id, x, y) != 0; }
   // The inked pixels of rows first..last.
   static std::set<std::pair<int, int>> inkOfRows(SpriteId id, int first, int last) {
@@ -42,11 +33,7 @@ protected:
         if (inked(id, x, y)) ink.insert({x, y});
     return ink;
   }
-
-private:
-  static testing::HeadlessGame* game_;
 };
-testing::HeadlessGame* SayingCaptions::game_ = nullptr;
 
 // Glyph places written as the caption tables write them: "B 0, I 8, S 11; V 23, ...".
 std::vector<GlyphPlacement> parseColumns(const std::string& list, int capRow) {

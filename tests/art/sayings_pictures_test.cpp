@@ -20,21 +20,13 @@ constexpr Colour White = packColour(255, 255, 255);
 constexpr Colour BoxGrey = packColour(89, 86, 82);
 
 // The two pictures as the runtime holds them after the builder has run.
-class SayingPictures : public ::testing::Test {
+class SayingPictures : public testing::BuiltOnce<art::buildSayingCaptions> {
 protected:
-  static void SetUpTestSuite() {
-    game_ = new testing::HeadlessGame(1);
-    art::buildSayingCaptions(game_->rt);
-  }
-  static void TearDownTestSuite() {
-    delete game_;
-    game_ = nullptr;
-  }
-  static const Sprite* picture(SpriteId id) { return game_->rt.sprite(id); }
-  static Colour at(SpriteId id, int x, int y) { return game_->rt.spritePixel(id, x, y); }
+  static const Sprite* picture(SpriteId id) { return rt().sprite(id); }
+  static Colour at(SpriteId id, int x, int y) { return rt().spritePixel(id, x, y); }
   static PixelSet opaque(SpriteId id) {
     PixelSet set;
-    const Sprite* s = game_->rt.sprite(id);
+    const Sprite* s = rt().sprite(id);
     for (int y = 0; y < s->height; ++y)
       for (int x = 0; x < s->width; ++x)
         if (at(id, x, y) != 0) set.insert({x, y});
@@ -42,14 +34,10 @@ protected:
   }
   static int count(SpriteId id, Colour colour) {
     int n = 0;
-    for (Colour c : game_->rt.sprite(id)->pixels) n += c == colour;
+    for (Colour c : rt().sprite(id)->pixels) n += c == colour;
     return n;
   }
-
-private:
-  static testing::HeadlessGame* game_;
 };
-testing::HeadlessGame* SayingPictures::game_ = nullptr;
 
 PixelSet fromRuns(const art::NumberTable& runs) {
   PixelSet set;

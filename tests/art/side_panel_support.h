@@ -29,22 +29,10 @@ constexpr int slotTop(int slot) { return slot == 9 ? 454 : 15 + 55 * (slot - 1);
 
 using PixelSet = std::set<std::pair<int, int>>;
 
-class SidePanel : public ::testing::Test {
+class SidePanel : public testing::BuiltOnce<art::buildSidePanel> {
 protected:
-  static void SetUpTestSuite() {
-    game_ = new testing::HeadlessGame(1);
-    art::buildSidePanel(game_->rt);
-  }
-  static void TearDownTestSuite() {
-    delete game_;
-    game_ = nullptr;
-  }
-  static const Runtime& rt() { return game_->rt; }
   static bool plotted(int x, int y) { return rt().spritePixel(sprite::SidePanel, x, y) != 0; }
   static Rgb at(int x, int y) { return rgbOf(rt().spritePixel(sprite::SidePanel, x, y)); }
-
-private:
-  static inline testing::HeadlessGame* game_ = nullptr;
 };
 
 } // namespace zel::side_panel_test

@@ -44,17 +44,9 @@ constexpr Box CoinBox = {608, 635, 24, 51};
 constexpr Box LevelCaptionBox = {327, 362, 22, 32};
 
 // The bar as the runtime holds it after the builder has run.
-class StatusBar : public ::testing::Test {
+class StatusBar : public testing::BuiltOnce<art::buildStatusBar> {
 protected:
-  static void SetUpTestSuite() {
-    game_ = new testing::HeadlessGame(1);
-    art::buildStatusBar(game_->rt);
-  }
-  static void TearDownTestSuite() {
-    delete game_;
-    game_ = nullptr;
-  }
-  static Colour at(int x, int y) { return game_->rt.spritePixel(Bar, x, y); }
+  static Colour at(int x, int y) { return rt().spritePixel(Bar, x, y); }
   static bool drawn(int x, int y) { return at(x, y) != Transparent; }
   static int countDrawn(const Box& b) {
     int n = 0;
@@ -90,11 +82,7 @@ protected:
       for (int i = 1; i < w - 1; ++i) enclosed += !reached[static_cast<size_t>(j * w + i)] && open(i, j);
     return enclosed;
   }
-
-private:
-  static testing::HeadlessGame* game_;
 };
-testing::HeadlessGame* StatusBar::game_ = nullptr;
 
 // The coin's outline by its rule: the disc d <= 14.4 around (621.5, 37.5), less three pixels at
 // each end of the upper-left to lower-right diagonal, plus four at each end of the other.

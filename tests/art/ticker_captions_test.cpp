@@ -21,17 +21,8 @@ namespace data = art::ticker::data;
 constexpr Colour White = packColour(255, 255, 255);
 
 // The caption sprites as the runtime holds them after the builder has run.
-class TickerCaptions : public ::testing::Test {
+class TickerCaptions : public testing::BuiltOnce<art::buildTickerCaptions> {
 protected:
-  static void SetUpTestSuite() {
-    game_ = new testing::HeadlessGame(1);
-    art::buildTickerCaptions(game_->rt);
-  }
-  static void TearDownTestSuite() {
-    delete game_;
-    game_ = nullptr;
-  }
-  static const Runtime& rt() { return game_->rt; }
   static bool lit(SpriteId id, int x, int y) {
     const Sprite* s = rt().sprite(id);
     return x >= 0 && y >= 0 && x < s->width && y < s->height && rt().spritePixel(id, x, y) != 0;
@@ -45,11 +36,7 @@ protected:
         if (lit(id, x, y)) pixels.insert({x, y});
     return pixels;
   }
-
-private:
-  static testing::HeadlessGame* game_;
 };
-testing::HeadlessGame* TickerCaptions::game_ = nullptr;
 
 struct TabledLine {
   int row, first, last;

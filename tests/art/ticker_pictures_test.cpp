@@ -24,23 +24,11 @@ constexpr Colour BrightCorner = packColour(243, 144, 45);
 constexpr Colour Crossed = packColour(245, 130, 18);
 
 // The two pictures as the runtime holds them after the builder has run.
-class TickerPictures : public ::testing::Test {
+class TickerPictures : public testing::BuiltOnce<art::buildTickerCaptions> {
 protected:
-  static void SetUpTestSuite() {
-    game_ = new testing::HeadlessGame(1);
-    art::buildTickerCaptions(game_->rt);
-  }
-  static void TearDownTestSuite() {
-    delete game_;
-    game_ = nullptr;
-  }
-  static Colour at(SpriteId id, int x, int y) { return game_->rt.spritePixel(id, x, y); }
-  static const Sprite& sprite(SpriteId id) { return *game_->rt.sprite(id); }
-
-private:
-  static testing::HeadlessGame* game_;
+  static Colour at(SpriteId id, int x, int y) { return rt().spritePixel(id, x, y); }
+  static const Sprite& sprite(SpriteId id) { return *rt().sprite(id); }
 };
-testing::HeadlessGame* TickerPictures::game_ = nullptr;
 
 constexpr SpriteId Logo = sprite::MakerLogo;
 constexpr SpriteId Hearts = sprite::Hearts;

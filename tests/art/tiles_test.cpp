@@ -30,17 +30,8 @@ struct Rgb {
 };
 
 // The tiles as the runtime holds them after the builder has run.
-class BuiltTiles : public ::testing::Test {
+class BuiltTiles : public testing::BuiltOnce<art::buildTiles> {
 protected:
-  static void SetUpTestSuite() {
-    game_ = new testing::HeadlessGame(1);
-    art::buildTiles(game_->rt);
-  }
-  static void TearDownTestSuite() {
-    delete game_;
-    game_ = nullptr;
-  }
-  static const Runtime& rt() { return game_->rt; }
   static bool opaque(SpriteId id, int x, int y) { return rt().spritePixel(id, x, y) != 0; }
   static Rgb rgb(SpriteId id, int x, int y) {
     const Colour c = rt().spritePixel(id, x, y);
@@ -53,11 +44,7 @@ protected:
       for (int x = 0; x < 50; ++x) n += opaque(id, x, y);
     return n;
   }
-
-private:
-  static testing::HeadlessGame* game_;
 };
-testing::HeadlessGame* BuiltTiles::game_ = nullptr;
 
 // Transparent pixels given row by row as column runs.
 struct CutRun {

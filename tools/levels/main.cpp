@@ -350,6 +350,19 @@ int solveCommand(int number, const std::string& path, int weight, uint64_t nodes
   return r.outcome == SolveOutcome::Solved ? 0 : 1;
 }
 
+// One finished design as a numbered level of the pool, printed whole while other threads wait.
+void printDesign(std::mutex& out, std::atomic<int>& made, const LevelGrid& grid, const std::string& solution,
+                 const char* note) {
+  LevelEntry e;
+  e.number = ++made;
+  e.grid = grid;
+  e.solution = solution;
+  e.note = note;
+  std::lock_guard<std::mutex> lock(out);
+  std::printf("%s\n", formatLevel(e).c_str());
+  std::fflush(stdout);
+}
+
 int generate(int count, uint64_t seed, int threads) {
   std::mutex out;
   std::atomic<int> made{0};
@@ -383,17 +396,10 @@ int generate(int count, uint64_t seed, int threads) {
       } else {
         solution = solve(*grid).solution;
       }
-      LevelEntry e;
-      e.number = ++made;
-      e.grid = *grid;
-      e.solution = solution;
       char note[160];
       std::snprintf(note, sizeof note, " hardness %.2f pushes %d nodes %llu optimal %d crates %d", rating.hardness, rating.pushes,
                     static_cast<unsigned long long>(rating.nodes), rating.optimal ? 1 : 0, crateCount(*grid));
-      e.note = note;
-      std::lock_guard<std::mutex> lock(out);
-      std::printf("%s\n", formatLevel(e).c_str());
-      std::fflush(stdout);
+      printDesign(out, made, *grid, solution, note);
       return;
     }
   });
@@ -441,18 +447,11 @@ int generatePuzzles(int count, uint64_t seed, int threads, const Band& band, int
         if (!design || r.hardness > rating.hardness) design = d, rating = r;
       }
       if (!design) continue;
-      LevelEntry e;
-      e.number = ++made;
-      e.grid = design->grid;
-      e.solution = design->solution;
       char note[200];
       std::snprintf(note, sizeof note, " hardness %.2f pushes %d nodes %llu changes %d crates %d proven %d states %llu exhaustive %d",
                     rating.hardness, design->pushes, static_cast<unsigned long long>(rating.nodes), design->boxChanges,
                     crateCount(design->grid), design->proven ? 1 : 0, static_cast<unsigned long long>(design->states), design->exhaustive ? 1 : 0);
-      e.note = note;
-      std::lock_guard<std::mutex> lock(out);
-      std::printf("%s\n", formatLevel(e).c_str());
-      std::fflush(stdout);
+      printDesign(out, made, design->grid, design->solution, note);
       return;
     }
   });
