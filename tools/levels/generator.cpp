@@ -19,31 +19,6 @@ using Mask = std::array<bool, GridSize>;
 
 int countTrue(const Mask& m) { return static_cast<int>(std::count(m.begin(), m.end(), true)); }
 
-// Floor cells reachable from the first floor cell, moving through floor.
-int connectedCount(const Mask& floor, const Mask* blocked = nullptr) {
-  int start = -1;
-  for (int i = 0; i < GridSize; ++i)
-    if (floor[i] && !(blocked && (*blocked)[i])) {
-      start = i;
-      break;
-    }
-  if (start < 0) return 0;
-  Mask seen{};
-  std::vector<int> q{start};
-  seen[start] = true;
-  for (size_t i = 0; i < q.size(); ++i) {
-    int x = q[i] % Columns + 1, y = q[i] / Columns + 1;
-    for (int d = 0; d < 4; ++d) {
-      int nx = x + Dx[d], ny = y + Dy[d];
-      if (!inside(nx, ny)) continue;
-      int n = idx(nx, ny);
-      if (!floor[n] || seen[n] || (blocked && (*blocked)[n])) continue;
-      seen[n] = true;
-      q.push_back(n);
-    }
-  }
-  return static_cast<int>(q.size());
-}
 
 std::optional<Mask> designRoom(std::mt19937_64& rng, int wanted) {
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
@@ -81,14 +56,14 @@ std::optional<Mask> designRoom(std::mt19937_64& rng, int wanted) {
     if (!floor[i]) continue;
     floor[i] = false;
     int remaining = countTrue(floor);
-    if (connectedCount(floor) != remaining) {
+    if (connectedFloorCount(floor) != remaining) {
       floor[i] = true;
       continue;
     }
     --pillars;
   }
   int remaining = countTrue(floor);
-  if (connectedCount(floor) != remaining || remaining < 8) return std::nullopt;
+  if (connectedFloorCount(floor) != remaining || remaining < 8) return std::nullopt;
   return floor;
 }
 

@@ -1,5 +1,7 @@
 #include "grid.h"
 
+#include <vector>
+
 namespace zel::levels {
 
 char codeToChar(int8_t code) {
@@ -56,6 +58,33 @@ std::vector<std::string> gridToRows(const LevelGrid& g) {
     rows.push_back(row);
   }
   return rows;
+}
+
+int connectedFloorCount(const FloorMask& floor, const FloorMask* blocked) {
+  constexpr int StepX[4] = {1, -1, 0, 0};
+  constexpr int StepY[4] = {0, 0, -1, 1};
+  int start = -1;
+  for (int i = 0; i < GridSize; ++i)
+    if (floor[i] && !(blocked && (*blocked)[i])) {
+      start = i;
+      break;
+    }
+  if (start < 0) return 0;
+  FloorMask seen{};
+  std::vector<int> q{start};
+  seen[start] = true;
+  for (size_t i = 0; i < q.size(); ++i) {
+    int x = q[i] % Columns + 1, y = q[i] / Columns + 1;
+    for (int d = 0; d < 4; ++d) {
+      int nx = x + StepX[d], ny = y + StepY[d];
+      if (nx < 1 || nx > Columns || ny < 1 || ny > Rows) continue;
+      int n = (ny - 1) * Columns + (nx - 1);
+      if (!floor[n] || seen[n] || (blocked && (*blocked)[n])) continue;
+      seen[n] = true;
+      q.push_back(n);
+    }
+  }
+  return static_cast<int>(q.size());
 }
 
 } // namespace zel::levels

@@ -31,6 +31,12 @@ std::optional<int8_t> charToCode(char c);
 std::optional<LevelGrid> gridFromRows(const std::vector<std::string>& rows, std::string* error = nullptr);
 std::vector<std::string> gridToRows(const LevelGrid& g);
 
+using FloorMask = std::array<bool, GridSize>;
+
+// Floor cells reachable from the first floor cell, moving through floor and around the blocked
+// cells (when given).
+int connectedFloorCount(const FloorMask& floor, const FloorMask* blocked = nullptr);
+
 inline bool isCrate(int8_t c) { return c == CellCrate || c == CellCrateOnTarget; }
 inline bool isTarget(int8_t c) { return c == CellTarget || c == CellCrateOnTarget || c == CellPlayerOnTarget; }
 inline bool isPlayer(int8_t c) { return c == CellPlayer || c == CellPlayerOnTarget; }

@@ -5,9 +5,10 @@
 //                              against its difficulty
 //   solve N [LEVELS] [--weight W] [--nodes N] [--backward 1]
 //                              search a solution of level N
-//   generate [--count N] [--seed S] [--threads T] [--band B] [--on-target 0|1]
+//   generate [--count N] [--seed S] [--threads T] [--band B] [--on-target 0|1] [--steps N]
 //                              design and rate new levels, printed in the level notation; with a band
-//                              (gentle, middle, firm, hard) as puzzles from the exhaustive backward search
+//                              (gentle, middle, firm, hard) as puzzles from the exhaustive backward search,
+//                              with the band deep from rooms improved over N changes each
 //   assemble POOL [LEVELS]     number rated designs by difficulty into a complete level source
 
 #include <algorithm>
@@ -414,15 +415,19 @@ struct Band {
   int minPushes, minBoxChanges, maxWalk;
   double minPerCrate;
   int alternatives; // starts rated per search
+  int steps = 0;    // changes tried on a room before its starts are taken (0: the carved room as it is)
 };
 const std::map<std::string, Band> Bands = {
     {"gentle", {2, 3, 4, 7, 4, 6, 45, 70, 20, 50, 300'000, 15, 2, 10, 6.0, 1}},
     {"middle", {3, 4, 5, 10, 4, 8, 40, 65, 20, 50, 1'000'000, 20, 6, 14, 8.0, 1}},
     {"firm", {4, 5, 6, 11, 5, 8, 40, 60, 20, 45, 1'500'000, 32, 10, 14, 7.0, 6}},
     {"hard", {5, 6, 6, 12, 5, 9, 35, 60, 20, 40, 2'000'000, 40, 12, 16, 7.0, 6}},
+    // Rooms improved step by step until their farthest start lies past the demanding floor.
+    {"deep", {4, 6, 6, 10, 5, 8, 45, 60, 20, 40, 600'000, DemandingPushes, DemandingBoxChanges, 20, 7.0, 6, 400}},
 };
 
-int generatePuzzles(int count, uint64_t seed, int threads, const Band& band, int crateOnTarget) {
+int generatePuzzles(int count, uint64_t seed, int threads, Band band, int crateOnTarget, int steps) {
+  if (steps > 0) band.steps = steps;
   std::mutex out;
   std::atomic<int> made{0};
   parallelFor(count, threads, [&](int i) {
@@ -437,11 +442,22 @@ int generatePuzzles(int count, uint64_t seed, int threads, const Band& band, int
       options.chamberPercent = pick(band.chamberLow, band.chamberHigh);
       options.stateBudget = band.budget;
       options.maxWalk = band.maxWalk;
-      options.crateOnTarget = crateOnTarget >= 0 ? crateOnTarget : pick(0, 1);
+      // An evolved room is too dear to lose to a coin toss: its starts may hold a crate on a
+      // target or not, unless asked.
+      options.crateOnTarget = crateOnTarget >= 0 ? crateOnTarget : band.steps > 0 ? -1 : pick(0, 1);
       // Of a few starts from the same search, the one the solver finds hardest.
       std::optional<PuzzleDesign> design;
       Rating rating;
-      for (const PuzzleDesign& d : designPuzzles(rng, options, band.alternatives)) {
+      std::vector<PuzzleDesign> designs =
+          band.steps > 0 ? evolvePuzzles(rng, options, band.steps, band.alternatives) : designPuzzles(rng, options, band.alternatives);
+      if (band.steps > 0) {
+        int farthest = 0, changes = 0;
+        for (const PuzzleDesign& d : designs)
+          if (d.pushes > farthest) farthest = d.pushes, changes = d.boxChanges;
+        std::fprintf(stderr, "design %d attempt %d: %d crates, farthest start %d pushes, %d changes\n", i, attempt, options.crates, farthest,
+                     changes);
+      }
+      for (const PuzzleDesign& d : designs) {
         if (d.pushes < band.minPushes || d.boxChanges < band.minBoxChanges || d.pushes < band.minPerCrate * options.crates) continue;
         Rating r = rateLevel(d.grid, d.pushes);
         if (!design || r.hardness > rating.hardness) design = d, rating = r;
@@ -625,7 +641,7 @@ int usage() {
   std::fprintf(stderr,
                "usage: zelmora-levels check [LEVELS]\n"
                "       zelmora-levels solve N [LEVELS] [--weight W] [--nodes N] [--backward 1]\n"
-               "       zelmora-levels generate [--count N] [--seed S] [--threads T] [--band gentle|middle|firm|hard] [--on-target 0|1]\n"
+               "       zelmora-levels generate [--count N] [--seed S] [--threads T] [--band gentle|middle|firm|hard|deep] [--on-target 0|1] [--steps N]\n"
                "       zelmora-levels assemble POOL [LEVELS] [--seed S]\n");
   return 2;
 }
@@ -653,7 +669,8 @@ int main(int argc, char** argv) {
   if (command == "generate" && flags.count("band")) {
     if (!Bands.count(flags["band"])) return usage();
     return generatePuzzles(static_cast<int>(flag("count", 20)), static_cast<uint64_t>(flag("seed", 1)),
-                           static_cast<int>(flag("threads", 1)), Bands.at(flags["band"]), static_cast<int>(flag("on-target", -1)));
+                           static_cast<int>(flag("threads", 1)), Bands.at(flags["band"]), static_cast<int>(flag("on-target", -1)),
+                           static_cast<int>(flag("steps", 0)));
   }
   if (command == "generate")
     return generate(static_cast<int>(flag("count", 200)), static_cast<uint64_t>(flag("seed", 1)), static_cast<int>(flag("threads", defaultThreads())));

@@ -89,6 +89,7 @@ struct Node {
   uint8_t region; // smallest floor cell of the player's region
   uint8_t at;     // floor cell the last pull brought its crate to
   uint8_t dir;    // direction of that pull
+  uint8_t changes; // turns to another crate along the path from solved
 };
 
 class BackwardSearch {
@@ -106,7 +107,7 @@ public:
       int region;
       Bits reach = flood(targets, c, region);
       covered |= reach;
-      insert(Node{targets, -1, 0, static_cast<uint8_t>(region), 0, 0});
+      insert(Node{targets, -1, 0, static_cast<uint8_t>(region), 0, 0, 0}, 0);
     }
     exhaustive_ = true;
     for (size_t i = 0; i < nodes_.size(); ++i) {
@@ -127,8 +128,10 @@ public:
           Bits next = (node.crates & ~bit(c)) | bit(stand);
           int region;
           flood(next, back, region);
+          int changes = node.changes + (node.parent >= 0 && c != node.at);
           insert(Node{next, static_cast<int32_t>(i), static_cast<uint16_t>(node.depth + 1), static_cast<uint8_t>(region),
-                      static_cast<uint8_t>(stand), static_cast<uint8_t>(d)});
+                      static_cast<uint8_t>(stand), static_cast<uint8_t>(d), static_cast<uint8_t>(std::min(changes, 255))},
+                 i);
         }
       }
     }
@@ -167,12 +170,17 @@ private:
     uint64_t h = lo * 0x9E3779B97F4A7C15ull ^ (hi + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full ^ static_cast<uint64_t>(region) * 0x165667B19E3779F9ull;
     return h ^ (h >> 29);
   }
-  void insert(const Node& node) {
+  // A state met again in the layer still being filled keeps the path with more turns between
+  // crates: both are optimal, and the livelier one makes the better shipped solution.
+  void insert(const Node& node, size_t expanding) {
     size_t mask = table_.size() - 1;
     size_t slot = hashOf(node.crates, node.region) & mask;
     while (table_[slot] >= 0) {
-      const Node& old = nodes_[table_[slot]];
-      if (old.crates == node.crates && old.region == node.region) return;
+      Node& old = nodes_[table_[slot]];
+      if (old.crates == node.crates && old.region == node.region) {
+        if (static_cast<size_t>(table_[slot]) > expanding && old.depth == node.depth && node.changes > old.changes) old = node;
+        return;
+      }
       slot = (slot + 1) & mask;
     }
     if (nodes_.size() * 2 + 2 > table_.size()) return; // full: the budget check ends the search
@@ -297,32 +305,24 @@ std::vector<int> homeDistances(const Room& room, Bits targets) {
   return home;
 }
 
-} // namespace
-
-std::vector<PuzzleDesign> designPuzzles(std::mt19937_64& rng, const PuzzleOptions& o, int wanted) {
-  std::vector<PuzzleDesign> designs;
-  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-  auto floor = carveRoom(rng, o);
-  if (!floor) return designs;
-  Room room = roomOf(*floor);
-  if (room.size() > 128 || room.size() < o.crates * 2 + 4) return designs;
-
-  // Targets on cells from which a crate can be pulled at all; a target in a corner only ever
-  // holds a crate that never moves.
-  std::vector<int> candidates;
+// Cells from which a crate can be pulled at all; a target in a corner only ever holds a crate
+// that never moves.
+std::vector<int> pullableCells(const Room& room) {
+  std::vector<int> cells;
   for (int c = 0; c < room.size(); ++c)
     for (int d = 0; d < 4; ++d)
       if (room.nb[c][d] >= 0 && room.nb[room.nb[c][d]][d] >= 0) {
-        candidates.push_back(c);
+        cells.push_back(c);
         break;
       }
-  if (static_cast<int>(candidates.size()) < o.crates) return designs;
-  std::shuffle(candidates.begin(), candidates.end(), rng);
-  Bits targets = 0;
-  for (int i = 0; i < o.crates; ++i) targets |= bit(candidates[i]);
+  return cells;
+}
 
-  BackwardSearch search(room);
-  search.run(targets, o.stateBudget);
+// Up to `wanted` starts near the far end of a finished search, each spelled out as a level.
+std::vector<PuzzleDesign> startsOf(std::mt19937_64& rng, const PuzzleOptions& o, const Room& room, Bits targets,
+                                   const BackwardSearch& search, int wanted) {
+  std::vector<PuzzleDesign> designs;
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
   const auto& nodes = search.nodes();
   int deepest = nodes.back().depth;
   if (deepest < 1) return designs;
@@ -384,6 +384,123 @@ std::vector<PuzzleDesign> designPuzzles(std::mt19937_64& rng, const PuzzleOption
     if (static_cast<int>(designs.size()) >= wanted) break;
   }
   return designs;
+}
+
+} // namespace
+
+std::vector<PuzzleDesign> designPuzzles(std::mt19937_64& rng, const PuzzleOptions& o, int wanted) {
+  auto floor = carveRoom(rng, o);
+  if (!floor) return {};
+  Room room = roomOf(*floor);
+  if (room.size() > 128 || room.size() < o.crates * 2 + 4) return {};
+  std::vector<int> candidates = pullableCells(room);
+  if (static_cast<int>(candidates.size()) < o.crates) return {};
+  std::shuffle(candidates.begin(), candidates.end(), rng);
+  Bits targets = 0;
+  for (int i = 0; i < o.crates; ++i) targets |= bit(candidates[i]);
+  BackwardSearch search(room);
+  search.run(targets, o.stateBudget);
+  return startsOf(rng, o, room, targets, search, wanted);
+}
+
+std::vector<PuzzleDesign> evolvePuzzles(std::mt19937_64& rng, const PuzzleOptions& o, int steps, int wanted) {
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  auto start = carveRoom(rng, o);
+  if (!start) return {};
+  // The block the room was carved from bounds every change.
+  int x0 = 16, y0 = 11, x1 = 0, y1 = 0;
+  for (int i = 0; i < GridSize; ++i)
+    if ((*start)[i]) {
+      int x = i % Columns + 1, y = i / Columns + 1;
+      x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
+  x0 = std::max(2, std::min(x0, x1 - o.blockWidth + 1)), y0 = std::max(2, std::min(y0, y1 - o.blockHeight + 1));
+  x1 = std::min(15, x0 + o.blockWidth - 1), y1 = std::min(10, y0 + o.blockHeight - 1);
+  std::vector<int> block;
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x)
+      if (!(x == Columns - 1 && y == 2)) block.push_back(cellIndex(x, y));
+
+  struct Candidate {
+    std::array<bool, GridSize> floor{};
+    std::vector<int> targets; // grid cells
+    long score = -1;
+  };
+  // The room of a candidate with its targets numbered; false when a target cannot hold a crate
+  // that moves.
+  auto prepare = [&](const Candidate& c, Room& room, Bits& targets) {
+    room = roomOf(c.floor);
+    if (room.size() > 128 || room.size() < o.crates * 2 + 4) return false;
+    std::vector<int> pullable = pullableCells(room);
+    targets = 0;
+    for (int t : c.targets) {
+      int n = static_cast<int>(std::lower_bound(room.cell.begin(), room.cell.end(), t) - room.cell.begin());
+      if (n >= room.size() || room.cell[n] != t || !std::binary_search(pullable.begin(), pullable.end(), n)) return false;
+      targets |= bit(n);
+    }
+    return true;
+  };
+  // A room's worth: how far its farthest start lies from solved, and how often the way there
+  // turns to another crate.
+  auto score = [&](Candidate& c) {
+    Room room;
+    Bits targets = 0;
+    c.score = -1;
+    if (!prepare(c, room, targets)) return;
+    BackwardSearch search(room);
+    search.run(targets, o.stateBudget);
+    const auto& nodes = search.nodes();
+    int deepest = nodes.back().depth, changes = 0;
+    for (auto it = nodes.rbegin(); it != nodes.rend() && it->depth == deepest; ++it) changes = std::max<int>(changes, it->changes);
+    c.score = 2L * deepest + std::min(changes, 40);
+  };
+
+  Candidate now;
+  now.floor = *start;
+  {
+    Room room = roomOf(now.floor);
+    std::vector<int> pullable = pullableCells(room);
+    if (static_cast<int>(pullable.size()) < o.crates) return {};
+    std::shuffle(pullable.begin(), pullable.end(), rng);
+    for (int i = 0; i < o.crates; ++i) now.targets.push_back(room.cell[pullable[i]]);
+  }
+  score(now);
+  Candidate best = now;
+  int floorLimit = std::max(o.crates * 2 + 8, static_cast<int>(block.size()) * o.floorPercent / 100 + 6);
+  // A room that still improves gets more changes: the search stops `steps` changes after its last
+  // gain (at most ten times `steps` in all).
+  for (int step = 0, lastGain = 0; step - lastGain < steps && step < steps * 10; ++step) {
+    Candidate next = now;
+    int kind = pick(0, 99);
+    int changes = kind < 60 ? 1 : kind < 80 ? 2 : 0;
+    for (int k = 0; k < changes; ++k) {
+      int cell = block[pick(0, static_cast<int>(block.size()) - 1)];
+      next.floor[cell] = !next.floor[cell];
+    }
+    if (changes == 0 || pick(0, 3) == 0) {
+      std::vector<int> floorCells;
+      for (int c : block)
+        if (next.floor[c] && std::find(next.targets.begin(), next.targets.end(), c) == next.targets.end()) floorCells.push_back(c);
+      if (!floorCells.empty()) next.targets[pick(0, o.crates - 1)] = floorCells[pick(0, static_cast<int>(floorCells.size()) - 1)];
+    }
+    bool targetsOnFloor = true;
+    for (int t : next.targets) targetsOnFloor = targetsOnFloor && next.floor[t];
+    int floorCount = 0;
+    for (int c : block) floorCount += next.floor[c];
+    int allFloor = static_cast<int>(std::count(next.floor.begin(), next.floor.end(), true));
+    if (!targetsOnFloor || floorCount > floorLimit || connectedFloorCount(next.floor) != allFloor) continue;
+    score(next);
+    // Now and then a slightly worse room is kept too, so that the search can leave a local peak.
+    if (next.score >= now.score || (next.score >= now.score - 2 && pick(0, 99) < 3)) now = next;
+    if (now.score > best.score) best = now, lastGain = step;
+  }
+  if (best.score < 0) return {};
+  Room room;
+  Bits targets = 0;
+  prepare(best, room, targets);
+  BackwardSearch search(room);
+  search.run(targets, o.stateBudget);
+  return startsOf(rng, o, room, targets, search, wanted);
 }
 
 std::optional<PuzzleDesign> designPuzzle(std::mt19937_64& rng, const PuzzleOptions& options) {

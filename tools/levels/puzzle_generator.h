@@ -42,4 +42,10 @@ std::optional<PuzzleDesign> designPuzzle(std::mt19937_64& rng, const PuzzleOptio
 // interplay first, so that the caller can keep the one it rates highest.
 std::vector<PuzzleDesign> designPuzzles(std::mt19937_64& rng, const PuzzleOptions& options, int wanted);
 
+// Designs from a room improved step by step: walls opened or closed and targets moved, one change
+// at a time, kept when the farthest start lies at least as many pushes from solved as before (with
+// more turns between crates counting too), until `steps` changes bring no gain; then the designs
+// of the best room.
+std::vector<PuzzleDesign> evolvePuzzles(std::mt19937_64& rng, const PuzzleOptions& options, int steps, int wanted);
+
 } // namespace zel::levels
