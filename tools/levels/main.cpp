@@ -61,11 +61,7 @@ const PrintedLevel Printed[] = {
 constexpr int TwinA = 63, TwinB = 97;
 constexpr int WantedWithCrateOnTarget = 57;
 constexpr int WantedWithPlayerOnTarget = 16;
-// Floors that make every designed level a puzzle (the printed ones are as they are). A floor
-// that is not yet enforced is still measured and reported, so that its gap stays visible.
-struct Floor {
-  bool enforced;
-};
+// Floors that make every designed level a puzzle (the printed ones are as they are).
 constexpr double WantedCorrelation = 0.9;
 constexpr int LeastPushes = 15;            // every level
 constexpr double LeastMedianPerCrate = 8.0; // pushes per crate, median over the designed levels
@@ -74,7 +70,6 @@ constexpr int GentleDifficulty = 10, GentleCratesLow = 2, GentleCratesHigh = 4;
 constexpr double GentleHardness = 30.0;
 // Difficulty 80 and above: long solutions that keep the player switching between crates.
 constexpr int DemandingDifficulty = 80, DemandingPushes = 80, DemandingBoxChanges = 25;
-constexpr Floor DemandingFloor{false};
 // Difficulty 90 and above must make the search work.
 constexpr int HardDifficulty = 90;
 constexpr double HardHardness = 45.0;
@@ -301,12 +296,8 @@ int check(const std::string& path) {
     if (e->difficulty <= GentleDifficulty && h.hardness > GentleHardness)
       fail(name + " of difficulty " + std::to_string(e->difficulty) + " is not gentle");
     if (e->difficulty >= DemandingDifficulty && (pushes < DemandingPushes || figures[n].boxChanges < DemandingBoxChanges)) {
-      std::string what = name + " of difficulty " + std::to_string(e->difficulty) + " needs " + std::to_string(pushes) + " pushes with " +
-                         std::to_string(figures[n].boxChanges) + " changes of crate, below 80 and 25";
-      if (DemandingFloor.enforced)
-        fail(what);
-      else
-        std::printf("BELOW %s (reported, not yet enforced)\n", what.c_str());
+      fail(name + " of difficulty " + std::to_string(e->difficulty) + " needs " + std::to_string(pushes) + " pushes with " +
+           std::to_string(figures[n].boxChanges) + " changes of crate, below 80 and 25");
     }
     if (e->difficulty >= HardDifficulty && h.hardness < HardHardness)
       fail(name + " of difficulty " + std::to_string(e->difficulty) + " is too easy");
@@ -560,25 +551,50 @@ int assemble(const std::string& poolPath, const std::string& levelsPath, uint64_
     --crateQuota[hasCrateOnTarget(designs[best].grid)];
     picks[k] = best;
   }
-  // Harder designs to harder levels.
-  auto sortRange = [&](size_t from, size_t to) {
-    std::sort(picks.begin() + from, picks.begin() + to, [&](int a, int b) { return hardness[a] < hardness[b]; });
-  };
-  size_t gentleEnd = 0;
+  // Harder designs to harder levels, each level keeping a design of its group: the gentle levels
+  // (first in difficulty order) gentle designs, the demanding ones (last) designs that reach their
+  // floor, as far as the picks hold them.
+  std::vector<int> group(picks.size(), 1);
   for (size_t k = 0; k < byDifficulty.size(); ++k) {
-    if (Difficulty[byDifficulty[k] - 1] <= GentleDifficulty) gentleEnd = k + 1;
+    int difficulty = Difficulty[byDifficulty[k] - 1];
+    group[k] = difficulty <= GentleDifficulty ? 0 : difficulty >= DemandingDifficulty ? 2 : 1;
   }
-  sortRange(0, byDifficulty.size());
-  bool gentleKept = true;
-  for (size_t k = 0; k < gentleEnd; ++k) gentleKept = gentleKept && gentle(picks[k]);
-  if (!gentleKept) {
-    // A gentle level would get a design that is not gentle: sort within the groups instead.
-    std::vector<int> gentlePicks, others;
-    for (int i : picks) (gentle(i) && static_cast<int>(gentlePicks.size()) < static_cast<int>(gentleEnd) ? gentlePicks : others).push_back(i);
-    picks = gentlePicks;
-    picks.insert(picks.end(), others.begin(), others.end());
-    sortRange(0, gentleEnd);
-    sortRange(gentleEnd, byDifficulty.size());
+  auto suits = [&](int g, int i) { return g == 0 ? gentle(i) : g == 2 ? demanding(i) : true; };
+  auto byHardness = [&](int a, int b) { return hardness[a] < hardness[b]; };
+  std::vector<int> sorted = picks;
+  std::sort(sorted.begin(), sorted.end(), byHardness);
+  bool kept = true;
+  for (size_t k = 0; k < picks.size(); ++k) {
+    int suitable = static_cast<int>(std::count_if(picks.begin(), picks.end(), [&](int i) { return suits(group[k], i); }));
+    int slots = static_cast<int>(std::count(group.begin(), group.end(), group[k]));
+    kept = kept && (suits(group[k], sorted[k]) || suitable < slots);
+  }
+  if (kept) {
+    picks = sorted;
+  } else {
+    // The plain order would hand a group's designs to other levels: sort within the groups.
+    std::vector<std::vector<int>> members(3);
+    std::vector<bool> taken(picks.size(), false);
+    for (int g : {0, 2}) {
+      int slots = static_cast<int>(std::count(group.begin(), group.end(), g));
+      for (size_t j = 0; j < sorted.size() && static_cast<int>(members[g].size()) < slots; ++j)
+        if (!taken[j] && suits(g, sorted[j])) taken[j] = true, members[g].push_back(sorted[j]);
+    }
+    for (size_t j = 0; j < sorted.size(); ++j)
+      if (!taken[j]) members[1].push_back(sorted[j]);
+    // A group short of suitable designs fills up from the middle's hardest (for the demanding
+    // ones) or easiest (for the gentle ones).
+    for (int g : {0, 2}) {
+      int slots = static_cast<int>(std::count(group.begin(), group.end(), g));
+      while (static_cast<int>(members[g].size()) < slots) {
+        auto from = g == 0 ? members[1].begin() : members[1].end() - 1;
+        members[g].push_back(*from);
+        members[1].erase(from);
+      }
+      std::sort(members[g].begin(), members[g].end(), byHardness);
+    }
+    picks.clear();
+    for (auto& m : members) picks.insert(picks.end(), m.begin(), m.end());
   }
   // The player starts on a target in 15 of them (level 4 makes the 16), chosen at random among
   // the designs where a free target lies in the player's reach.
