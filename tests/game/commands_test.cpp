@@ -18,15 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct TemporaryFolder {
-  TemporaryFolder() {
-    std::string pattern = (fs::temp_directory_path() / "zelmora-commands-XXXXXX").string();
-    path = mkdtemp(pattern.data());
-  }
-  ~TemporaryFolder() { fs::remove_all(path); }
-  fs::path path;
-};
-
 // A small walled room: player, crate and target in a row.
 Board roomWith(int playerX, int playerY, int crateX, int crateY) {
   Board b{};
@@ -86,7 +77,7 @@ struct CommandsTest : ::testing::Test {
 
   bool saveFileExists() const { return fs::exists(g.game.saveFilePath); }
 
-  TemporaryFolder folder;
+  testing::ScratchFolder folder;
   testing::HeadlessGame g;
   std::vector<SoundCall> sounds;
 };
@@ -464,7 +455,7 @@ TEST_F(CommandsTest, QuittingSavesTheGameAsItStands) {
 // The whole program on the headless host: the question opened, closed with Esc, and the Esc
 // still held in the next sample quits with saving and exit code 0.
 TEST(CommandsInTheGame, EscClosesTheQuestionThenQuitsWithSaving) {
-  TemporaryFolder folder;
+  testing::ScratchFolder folder;
   testing::HeadlessGame g;
   g.game.saveFilePath = (folder.path / "Zelmora.dat").string();
   g.host.keepFrames(false);

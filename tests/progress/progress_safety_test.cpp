@@ -26,19 +26,11 @@ namespace zel {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::readBytes;
+using testing::writeBytes;
 using testing::FaultyFileSystem;
 using testing::FileCall;
 using testing::StandardErrorCapture;
-
-std::string readBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& path, const std::string& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 progress::SavedProgress goodProgress() {
   progress::SavedProgress p;

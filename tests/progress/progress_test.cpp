@@ -23,30 +23,13 @@ namespace zel {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::readBytes;
+using testing::writeBytes;
 using progress::decodeProgress;
 using progress::encodeProgress;
 using progress::SaveDraws;
 using progress::SavedProgress;
 using progress::splitLines;
-
-struct TemporaryFolder {
-  TemporaryFolder() {
-    std::string pattern = (fs::temp_directory_path() / "zelmora-progress-XXXXXX").string();
-    path = mkdtemp(pattern.data());
-  }
-  ~TemporaryFolder() { fs::remove_all(path); }
-  fs::path path;
-};
-
-std::string readBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& path, const std::string& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 std::string joined(const std::vector<std::string>& lines, const char* end = "\r\n") {
   std::string out;
@@ -197,7 +180,7 @@ struct ProgressFileTest : ::testing::Test {
   }
   fs::path file() const { return g.game.saveFilePath; }
 
-  TemporaryFolder folder;
+  testing::ScratchFolder folder;
   testing::HeadlessGame g{3};
 };
 
@@ -541,7 +524,7 @@ TEST(ProgressLocation, TheFileLivesInTheUsersDataFolder) {
 }
 
 TEST(ProgressLocation, TheDataFolderIsCreatedWhenMissing) {
-  TemporaryFolder folder;
+  testing::ScratchFolder folder;
   EnvironmentVariable data("XDG_DATA_HOME", (folder.path / "new" / "share").c_str());
   testing::HeadlessGame g;
   g.game.saveFilePath.clear(); // the user's data folder, not the fixture's
@@ -568,7 +551,7 @@ TEST(ProgressReplace, AFailedStepLeavesTheOldFileAndNoTemporary) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    TemporaryFolder top;
+    testing::ScratchFolder top;
     const fs::path folder = top.path / "data", path = folder / "Zelmora.dat";
     writeBytes(path, "old\r\n");
     testing::FaultyFileSystem files(c.call, c.error, c.pathEnd);
@@ -581,7 +564,7 @@ TEST(ProgressReplace, AFailedStepLeavesTheOldFileAndNoTemporary) {
 }
 
 TEST(ProgressReplace, PlacesThatCannotHoldTheFileFailWithoutHarm) {
-  TemporaryFolder folder;
+  testing::ScratchFolder folder;
   FileSystem files;
   writeBytes(folder.path / "plain", "a file, not a folder");
   EXPECT_EQ(progress::replaceFile(files, (folder.path / "plain" / "Zelmora.dat").string(), "new").error, ENOTDIR);
@@ -599,7 +582,7 @@ TEST(ProgressReplace, PlacesThatCannotHoldTheFileFailWithoutHarm) {
 
 // Where no file can be: the game starts a new game, says why the save failed, and ends with 1.
 TEST(ProgressInTheGame, ASaveWithNowhereToGoIsReportedAndEndsWithExitCodeOne) {
-  TemporaryFolder folder;
+  testing::ScratchFolder folder;
   writeBytes(folder.path / "plain", "a file, not a folder");
   const struct {
     const char* name;
@@ -631,7 +614,7 @@ TEST(ProgressInTheGame, ASaveWithNowhereToGoIsReportedAndEndsWithExitCodeOne) {
 }
 
 TEST(ProgressInTheGame, AClosedWindowSavesNothing) {
-  TemporaryFolder folder;
+  testing::ScratchFolder folder;
   testing::HeadlessGame g;
   g.game.saveFilePath = (folder.path / "Zelmora.dat").string();
   g.host.keepFrames(false);

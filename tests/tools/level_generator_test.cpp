@@ -6,30 +6,14 @@
 #include <random>
 #include <string>
 
-#include "game/move_rules.h"
 #include "generator.h"
 #include "properties.h"
+#include "replay.h"
 #include "solver.h"
 
 namespace {
 
 using namespace zel::levels;
-
-bool solvesByGameRules(const LevelGrid& g, const std::string& solution) {
-  zel::Board board{};
-  int px = 0, py = 0;
-  for (int y = 1; y <= Rows; ++y)
-    for (int x = 1; x <= Columns; ++x) {
-      board[x][y] = at(g, x, y);
-      if (isPlayer(at(g, x, y))) px = x, py = y;
-    }
-  for (char c : solution)
-    if (!zel::tryMove(board, px, py, zel::directionOfLetter(c))) return false;
-  for (int y = 1; y <= Rows; ++y)
-    for (int x = 1; x <= Columns; ++x)
-      if (board[x][y] == zel::CellTarget || board[x][y] == zel::CellPlayerOnTarget) return false;
-  return true;
-}
 
 struct DesignCase {
   int crates;
@@ -84,7 +68,7 @@ TEST(PlayerPlacement, TheWalkBackMakesTheOldSolutionWork) {
   ASSERT_TRUE(walk.has_value());
   EXPECT_TRUE(hasPlayerOnTarget(on));
   EXPECT_TRUE(gridFaults(on).empty());
-  EXPECT_TRUE(solvesByGameRules(on, *walk + r.solution));
+  EXPECT_TRUE(replay(on, *walk + r.solution).ok);
 
   LevelGrid off = on;
   auto back = placePlayerOnTarget(off, false);
@@ -92,7 +76,7 @@ TEST(PlayerPlacement, TheWalkBackMakesTheOldSolutionWork) {
   EXPECT_FALSE(hasPlayerOnTarget(off));
   r = solve(on);
   ASSERT_EQ(r.outcome, SolveOutcome::Solved);
-  EXPECT_TRUE(solvesByGameRules(off, *back + r.solution));
+  EXPECT_TRUE(replay(off, *back + r.solution).ok);
 }
 
 TEST(PlayerPlacement, FailsWhenNoFreeTargetIsInReach) {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "game/move_rules.h"
 #include "grid.h"
 #include "level_file.h"
 #include "properties.h"
+#include "replay.h"
 #include "solver.h"
 
 namespace {
@@ -22,27 +22,6 @@ LevelGrid grid(std::vector<std::string> rows) {
   auto g = gridFromRows(rows);
   EXPECT_TRUE(g.has_value());
   return g.value_or(LevelGrid{});
-}
-
-// Plays a solution by the game's move rules; true when it ends with no open target.
-bool solvesByGameRules(const LevelGrid& g, const std::string& solution) {
-  zel::Board board{};
-  int px = 0, py = 0;
-  for (int y = 1; y <= Rows; ++y)
-    for (int x = 1; x <= Columns; ++x) {
-      board[x][y] = at(g, x, y);
-      if (isPlayer(at(g, x, y))) px = x, py = y;
-    }
-  for (char c : solution) {
-    int d = zel::directionOfLetter(c);
-    int v = zel::findMoveCase(board, px, py, d);
-    if (v == zel::NoMoveCase || zel::isPushCase(v) != (c >= 'A' && c <= 'Z')) return false;
-    zel::tryMove(board, px, py, d);
-  }
-  for (int y = 1; y <= Rows; ++y)
-    for (int x = 1; x <= Columns; ++x)
-      if (board[x][y] == zel::CellTarget || board[x][y] == zel::CellPlayerOnTarget) return false;
-  return true;
 }
 
 struct SolvableCase {
@@ -64,7 +43,7 @@ TEST_P(SolverFindsOptimum, PushCountIsOptimalAndTheSolutionPlays) {
   for (char ch : r.solution) capitals += ch >= 'A' && ch <= 'Z';
   EXPECT_EQ(capitals, r.pushes);
   EXPECT_EQ(r.moves, static_cast<int>(r.solution.size()));
-  EXPECT_TRUE(solvesByGameRules(g, r.solution)) << r.solution;
+  EXPECT_TRUE(replay(g, r.solution).ok) << r.solution;
   EXPECT_GT(r.nodes, 0u);
 }
 
@@ -77,7 +56,7 @@ TEST_P(SolverFindsOptimum, BackwardSearchFindsAPlayableSolution) {
   SolveResult r = solve(g, options);
   ASSERT_EQ(r.outcome, SolveOutcome::Solved);
   EXPECT_GE(r.pushes, c.optimalPushes);
-  EXPECT_TRUE(solvesByGameRules(g, r.solution)) << r.solution;
+  EXPECT_TRUE(replay(g, r.solution).ok) << r.solution;
 }
 
 INSTANTIATE_TEST_SUITE_P(
