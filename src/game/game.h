@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game_state.h"
+#include "game/playing_area.h"
 #include "platform/runtime.h"
 #include "progress/progress.h"
 

@@ -2,8 +2,8 @@
 
 #include "art/sprites.h"
 #include "game/level_entry.h"
-#include "game/level_table.h"
 #include "game/sound_assets.h"
+#include "model/level_table.h"
 
 namespace zel {
 

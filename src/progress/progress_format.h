@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/game_state.h"
+#include "model/game_state.h"
 
 namespace zel::progress {
 

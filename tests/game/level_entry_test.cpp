@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/level_entry.h"
-#include "game/level_table.h"
+#include "model/level_table.h"
 #include "board_game.h"
 #include "art/sprites.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/level_table.h"
+#include "model/level_table.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "game/game_state.h"
+#include "model/game_state.h"
 
 namespace zel {
 // The game state as one JSON object keyed by field name; boards as 13 rows of 18 numbers.

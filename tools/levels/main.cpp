@@ -26,7 +26,7 @@
 #include <thread>
 #include <vector>
 
-#include "game/level_table.h"
+#include "model/level_table.h"
 #include "generator.h"
 #include "level_file.h"
 #include "properties.h"

@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
   }
   std::ostringstream out;
   out << "// Generated from assets/levels.txt by zelmora-level-table; edit the level source instead.\n"
-      << "#include \"game/level_table.h\"\n\nnamespace zel {\n\nconst int8_t LevelTable[LevelCount * LevelBytes] = {\n";
+      << "#include \"model/level_table.h\"\n\nnamespace zel {\n\nconst int8_t LevelTable[LevelCount * LevelBytes] = {\n";
   for (const LevelEntry& e : file.levels) {
     out << "    // level " << e.number << "\n";
     for (int y = 1; y <= Rows; ++y) {

@@ -1,4 +1,4 @@
-#include "game/game_state.h"
+#include "game/playing_area.h"
 
 namespace zel {
 

@@ -1,5 +1,6 @@
 #pragma once
-// The program-wide game variables, with their widths and start values.
+// The program-wide game variables, with their widths and start values: plain data that the
+// progress file, the game and the level tools all read.
 
 #include <array>
 #include <cstdint>
@@ -25,11 +26,6 @@ constexpr int PlayingRows = BoardRows - 2;
 // Addressed board[x][y]; the border ring stays 0.
 using Board = std::array<std::array<int8_t, BoardRows>, BoardColumns>;
 using LevelOrder = std::array<int8_t, 101>; // entry 0 unused
-
-// Copies and comparisons between boards cover exactly the playing area.
-void copyPlayingArea(const Board& from, Board& to);
-bool samePlayingArea(const Board& a, const Board& b);
-void clearPlayingArea(Board& board);
 
 struct GameState {
   // Progress, score and level order
@@ -106,9 +102,5 @@ struct GameState {
 
   bool operator==(const GameState&) const = default;
 };
-
-// Puts the player's position in the state from the board; should a board hold two players, the
-// last in column order wins.
-void findPlayer(GameState& s);
 
 } // namespace zel

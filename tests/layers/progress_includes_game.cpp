@@ -1,0 +1,2 @@
+// Must not compile: the progress file's layer lies below the game.
+#include "game/game.h"
