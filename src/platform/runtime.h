@@ -14,6 +14,7 @@
 #include "platform/file_system.h"
 #include "platform/files.h"
 #include "platform/host.h"
+#include "platform/keys.h"
 
 namespace zel {
 
@@ -23,14 +24,6 @@ using Colour = uint32_t; // red + green * 256 + blue * 65536
 constexpr int ScreenWidth = 1060;
 constexpr int ScreenHeight = 670;
 constexpr int CloseRequestEvent = 13116;
-
-// Key codes of the game (keyboard scan codes by key position).
-namespace key {
-constexpr int Esc = 0x01, R = 0x13, Y = 0x15, S = 0x1F, L = 0x26, Z = 0x2C, N = 0x31;
-constexpr int F1 = 0x3B, F2 = 0x3C, F3 = 0x3D, F4 = 0x3E, F5 = 0x3F, F6 = 0x40, F7 = 0x41, F8 = 0x42,
-              F9 = 0x43;
-constexpr int Up = 0xC8, Left = 0xCB, Right = 0xCD, Down = 0xD0;
-} // namespace key
 
 constexpr Colour packColour(int red, int green, int blue) {
   return static_cast<Colour>(red) + static_cast<Colour>(green) * 256u + static_cast<Colour>(blue) * 65536u;
