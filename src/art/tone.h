@@ -61,6 +61,9 @@ inline int roundNearest(double v) { return static_cast<int>(std::lround(v)); }
 inline int roundHalfUp(double v) { return static_cast<int>(std::floor(v + 0.5)); }
 inline Rgb rgbRoundedNearest(Tone t) { return {roundNearest(t.r), roundNearest(t.g), roundNearest(t.b)}; }
 inline Rgb rgbRoundedHalfUp(Tone t) { return {roundHalfUp(t.r), roundHalfUp(t.g), roundHalfUp(t.b)}; }
+// The one mix for whole channels, under the rounding each builder was drawn with.
+inline Rgb mixRoundedNearest(Rgb from, Rgb to, double share) { return rgbRoundedNearest(mix(toneOf(from), toneOf(to), share)); }
+inline Rgb mixRoundedHalfUp(Rgb from, Rgb to, double share) { return rgbRoundedHalfUp(mix(toneOf(from), toneOf(to), share)); }
 
 // Rounded to the nearest whole level and held to 0..255.
 inline int toneChannel(double v) { return roundNearest(std::clamp(v, 0.0, 255.0)); }
