@@ -1,8 +1,5 @@
 #pragma once
-// Shading helpers of the painted pictures, over the common colour arithmetic of tone.h.
-
-#include <algorithm>
-#include <cmath>
+// The grain of the painted pictures, over the common colour arithmetic of tone.h.
 
 #include "art/tone.h"
 
