@@ -74,5 +74,10 @@ inline Colour packTone(Tone t) { return packColour(toneChannel(t.r), toneChannel
 constexpr Colour DarkestOpaque = packColour(1, 1, 1);
 constexpr Colour opaque(Colour c) { return c == 0 ? DarkestOpaque : c; }
 inline Colour packOpaqueTone(Tone t) { return opaque(packTone(t)); }
+// The stricter form the hearts were drawn with: no channel rounds below 1.
+inline Colour packToneEachChannelOpaque(Tone t) {
+  auto channel = [](double v) { return roundNearest(std::clamp(v, 1.0, 255.0)); };
+  return packColour(channel(t.r), channel(t.g), channel(t.b));
+}
 
 } // namespace zel::art

@@ -1,22 +1,29 @@
 #include "art/art_data.h"
+#include "art/builders.h"
+#include "art/sprites.h"
+#include "art/ticker/maker_logo_parts.h"
 #include "art/ticker/ticker_data.h"
-#include "art/ticker/ticker_pictures.h"
 
-namespace zel::art::ticker {
+namespace zel::art {
 
+namespace ticker {
 
 namespace {
 
 constexpr int WordmarkLeft = 1, WordmarkTop = 43;
 
-} // namespace
-
 // Column 0 stays empty: the wordmark starts at column 1 and the pictogram stands in the middle.
-Picture makerLogoPicture() {
+Picture composeMakerLogo() {
   Picture logo(LogoWidth, LogoHeight);
-  paintPictogram(logo);
+  drawPictogram(logo);
   paintMap(logo, data::wordmark, WordmarkLeft, WordmarkTop);
   return logo;
 }
 
-} // namespace zel::art::ticker
+} // namespace
+
+} // namespace ticker
+
+void buildMakerLogo(Runtime& rt) { emitPicture(rt, sprite::MakerLogo, ticker::composeMakerLogo()); }
+
+} // namespace zel::art
