@@ -34,6 +34,14 @@ struct CharMap {
   int code(int x, int y) const { return entry(x, y).code; }
 };
 
+// The colour a palette map gives `symbol` in its legend; 0 for a symbol it does not colour. A
+// builder's palette is such a map, looked up by symbol (paletteColour('x') in its namespace).
+constexpr Colour legendColour(const CharMap& palette, char symbol) {
+  for (const LegendEntry& e : palette.legend)
+    if (e.symbol == symbol && e.kind == LegendEntry::Coloured) return e.colour;
+  return 0;
+}
+
 struct NamedPixel {
   int x;
   int y;

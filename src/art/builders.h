@@ -20,6 +20,14 @@ void buildCrossIcon(Runtime& rt);
 void buildSayingCaptions(Runtime& rt);
 void buildConfirmBox(Runtime& rt);
 
+// Pictures of their own that a builder above emits at their places among its sprites: the maker's
+// logo and the hearts (buildTickerCaptions), the chess picture and the check icon
+// (buildSayingCaptions).
+void buildMakerLogo(Runtime& rt);
+void buildHearts(Runtime& rt);
+void buildChessPicture(Runtime& rt);
+void buildCheckIcon(Runtime& rt);
+
 // All thirteen, in the order above.
 void buildArtwork(Runtime& rt);
 

@@ -19,7 +19,7 @@ namespace zel {
 namespace {
 
 using art::figure::classifyFigureColour;
-using art::figure::Rgb;
+using art::Rgb;
 
 constexpr int Size = sprite::FigureFrameSize;
 constexpr SpriteId frame(int n) { return sprite::figureFrameSprite(n); }

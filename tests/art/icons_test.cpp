@@ -71,17 +71,17 @@ TEST_F(Icons, EverySpriteHasItsSize) {
       EXPECT_TRUE(sp->drawingFinished) << id;
     }
   // The 7 by 11 size of the maps themselves.
-  EXPECT_EQ(data::digitEight.width, sprite::DigitWidth);
-  EXPECT_EQ(data::digitEight.height, sprite::DigitHeight);
+  EXPECT_EQ(data::digit_eight.width, sprite::DigitWidth);
+  EXPECT_EQ(data::digit_eight.height, sprite::DigitHeight);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Digits
 
-const std::array<const art::CharMap*, 10> DigitMaps = {&data::digitZero, &data::digitOne, &data::digitTwo,
-                                                       &data::digitThree, &data::digitFour, &data::digitFive,
-                                                       &data::digitSix, &data::digitSeven, &data::digitEight,
-                                                       &data::digitNine};
+const std::array<const art::CharMap*, 10> DigitMaps = {&data::digit_zero, &data::digit_one, &data::digit_two,
+                                                       &data::digit_three, &data::digit_four, &data::digit_five,
+                                                       &data::digit_six, &data::digit_seven, &data::digit_eight,
+                                                       &data::digit_nine};
 
 // The glyphs' pixel counts, 231 in all.
 constexpr int DigitInk[10] = {24, 11, 24, 27, 21, 24, 27, 16, 30, 27};
@@ -146,9 +146,9 @@ struct SegmentCase {
   SpriteId id;
   const art::CharMap* grid;
 };
-const SegmentCase Segments[] = {{sprite::LevelsSegment, &data::levelsSegment},
-                                {sprite::DifficultySegment, &data::difficultySegment},
-                                {sprite::BonusSegment, &data::bonusSegment}};
+const SegmentCase Segments[] = {{sprite::LevelsSegment, &data::levels_segment},
+                                {sprite::DifficultySegment, &data::difficulty_segment},
+                                {sprite::BonusSegment, &data::bonus_segment}};
 
 TEST_F(Icons, GaugeSegmentsAreTheirGridsThroughTheirPalettes) {
   for (const SegmentCase& c : Segments) {
@@ -198,7 +198,7 @@ TEST_F(Icons, KeyMarkerIsOpaqueOnANearWhiteGround) {
   const SpriteId id = sprite::KeyMarker;
   EXPECT_EQ(opaqueSet(id).size(), 324u);
   PixelSet ground, tints, nearWhite;
-  for (const art::NamedPixel& p : data::groundTints) tints.insert({p.x, p.y});
+  for (const art::NamedPixel& p : data::ground_tints) tints.insert({p.x, p.y});
   for (int y = 0; y < 18; ++y)
     for (int x = 0; x < 18; ++x) {
       if (markerDistance(x, y) > 9.7) ground.insert({x, y});
@@ -219,9 +219,9 @@ TEST_F(Icons, KeyMarkerIsOpaqueOnANearWhiteGround) {
 }
 
 TEST_F(Icons, KeyMarkerNamedPixelsHold) {
-  const std::span<const art::NamedPixel> lists[] = {data::groundTints,       data::outlinePixels, data::rimLightPixels,
-                                                    data::rimDarkestPixels, data::bodyPixels,    data::highlightArc,
-                                                    data::highlightPixels};
+  const std::span<const art::NamedPixel> lists[] = {data::ground_tints,       data::outline_pixels, data::rim_light_pixels,
+                                                    data::rim_darkest_pixels, data::body_pixels,    data::highlight_arc,
+                                                    data::highlight_pixels};
   size_t named = 0;
   for (auto list : lists) expectNamedPixels(sprite::KeyMarker, list), named += list.size();
   EXPECT_EQ(named, 4u + 5 + 4 + 5 + 5 + 8 + 8);
@@ -240,7 +240,7 @@ TEST_F(Icons, KeyMarkerIsLitFromTheUpperLeft) {
   std::sort(bySum.begin(), bySum.end());
   PixelSet darkest, named;
   for (size_t i = 0; i < 5; ++i) darkest.insert(bySum[i].second);
-  for (const art::NamedPixel& p : data::rimDarkestPixels) named.insert({p.x, p.y});
+  for (const art::NamedPixel& p : data::rim_darkest_pixels) named.insert({p.x, p.y});
   EXPECT_EQ(darkest, named);
   EXPECT_LT(bySum[4].first, bySum[5].first);
   // The light grey arc is the only grey and lies in the upper-left quarter, 5.7 to 7 from the centre.
@@ -279,7 +279,7 @@ TEST_F(Icons, KeyMarkerIsLitFromTheUpperLeft) {
 
 PixelSet crossOutlineFromTable() {
   PixelSet set;
-  const art::NumberTable& t = data::crossOutline;
+  const art::NumberTable& t = data::cross_outline;
   for (int r = 0; r < t.rows(); ++r)
     for (int y = t.at(r, 0); y <= t.at(r, 1); ++y)
       for (int x = t.at(r, 2); x <= t.at(r, 3); ++x) set.insert({x, y});
@@ -300,9 +300,9 @@ TEST_F(Icons, CrossOutlineIsTheRoundTable) {
 
 PixelSet crossStrokesFromTable() {
   PixelSet set;
-  for (int y = 0; y < data::crossX.height; ++y)
-    for (int x = 0; x < data::crossX.width; ++x)
-      if (data::crossX.code(x, y) == 1) set.insert({x + 4, y + 4});
+  for (int y = 0; y < data::cross_x.height; ++y)
+    for (int x = 0; x < data::cross_x.width; ++x)
+      if (data::cross_x.code(x, y) == 1) set.insert({x + 4, y + 4});
   return set;
 }
 
@@ -327,11 +327,11 @@ TEST_F(Icons, CrossLightPixelsAreExactlyTheX) {
 }
 
 TEST_F(Icons, CrossNamedPixelsHold) {
-  for (auto list : {std::span<const art::NamedPixel>(data::rimPixels), std::span<const art::NamedPixel>(data::discPixels),
-                    std::span<const art::NamedPixel>(data::xWhitePixels), std::span<const art::NamedPixel>(data::xStrokePixels),
-                    std::span<const art::NamedPixel>(data::xFringePixels)})
+  for (auto list : {std::span<const art::NamedPixel>(data::rim_pixels), std::span<const art::NamedPixel>(data::disc_pixels),
+                    std::span<const art::NamedPixel>(data::x_white_pixels), std::span<const art::NamedPixel>(data::x_stroke_pixels),
+                    std::span<const art::NamedPixel>(data::x_fringe_pixels)})
     expectNamedPixels(sprite::CrossIcon, list);
-  for (const art::NamedPixel& p : data::xWhitePixels) EXPECT_EQ(p.colour, White);
+  for (const art::NamedPixel& p : data::x_white_pixels) EXPECT_EQ(p.colour, White);
 }
 
 TEST_F(Icons, CrossIsARedDiscInADarkGreyRim) {

@@ -347,7 +347,7 @@ TEST_F(StatusBar, EndMapsMarkExactlyTheScrewPixels) {
     const CharMap& map;
     int left, screwLeft;
   };
-  for (const End& e : {End{data::leftEnd, 283, 288}, End{data::rightEnd, 730, 741}})
+  for (const End& e : {End{data::left_end, 283, 288}, End{data::right_end, 730, 741}})
     for (int screwTop : {11, 50})
       for (int r = 0; r < 15; ++r)
         for (int c = 0; c < 15; ++c) {
@@ -466,7 +466,7 @@ TEST_F(StatusBar, CoinHasItsOutlineOnPlainGround) {
     }
   EXPECT_EQ(ground, 134);
   // One run per row, as the outline table gives it.
-  const NumberTable& runs = data::coinOutline;
+  const NumberTable& runs = data::coin_outline;
   ASSERT_EQ(runs.rows(), 28);
   for (int r = 0; r < runs.rows(); ++r)
     for (int x = CoinBox.x0; x <= CoinBox.x1; ++x)
@@ -496,14 +496,14 @@ TEST_F(StatusBar, CoinStaysWarmAndKeepsItsColoursToItself) {
     if (c != CaptionWhite) {
       EXPECT_EQ(otherColours.count(c), 0u) << std::hex << c;
     }
-  for (const NamedPixel& p : data::tellingPixels) EXPECT_EQ(at(p.x, p.y), p.colour) << p.x << "," << p.y;
+  for (const NamedPixel& p : data::telling_pixels) EXPECT_EQ(at(p.x, p.y), p.colour) << p.x << "," << p.y;
 }
 
 TEST_F(StatusBar, DollarSignIsDarkerThanTheFaceAroundIt) {
   std::set<std::pair<int, int>> sign;
-  for (int r = 0; r < data::dollarSign.rows(); ++r)
-    for (int x = data::dollarSign.at(r, 1); x <= data::dollarSign.at(r, 2); ++x)
-      sign.insert({x, data::dollarSign.at(r, 0)});
+  for (int r = 0; r < data::dollar_sign.rows(); ++r)
+    for (int x = data::dollar_sign.at(r, 1); x <= data::dollar_sign.at(r, 2); ++x)
+      sign.insert({x, data::dollar_sign.at(r, 0)});
   ASSERT_EQ(sign.size(), 94u);
   auto brightness = [](Colour c) { return colourRed(c) + colourGreen(c) + colourBlue(c); };
   for (auto [x, y] : sign)

@@ -11,7 +11,7 @@
 
 #include "art/builders.h"
 #include "art/sprites.h"
-#include "art/tiles/tile_pictures.h"
+#include "art/tiles/tiles_parts.h"
 #include "art/tiles/tiles_data.h"
 #include "test_support.h"
 
@@ -122,17 +122,17 @@ std::vector<Point> tablePoints(const art::NumberTable& table) {
   for (int r = 0; r < table.rows(); ++r) points.push_back({table.at(r, 0), table.at(r, 1)});
   return points;
 }
-const std::vector<Point> WallDarkCorner = tablePoints(data::wallDarkCorner);
-const std::vector<Point> WallCornerEdges = tablePoints(data::wallCornerEdges);
-const std::vector<int> TopRibs = tableColumn(data::wallTopRibs);
-const std::vector<int> LeftRibs = tableColumn(data::wallLeftRibs);
-const std::vector<int> TopDots = tableColumn(data::wallTopDots);
-const std::vector<int> LeftDots = tableColumn(data::wallLeftDots);
-const std::vector<int> FrameFarDots = tableColumn(data::wallFrameFarDots);
+const std::vector<Point> WallDarkCorner = tablePoints(data::wall_dark_corner);
+const std::vector<Point> WallCornerEdges = tablePoints(data::wall_corner_edges);
+const std::vector<int> TopRibs = tableColumn(data::wall_top_ribs);
+const std::vector<int> LeftRibs = tableColumn(data::wall_left_ribs);
+const std::vector<int> TopDots = tableColumn(data::wall_top_dots);
+const std::vector<int> LeftDots = tableColumn(data::wall_left_dots);
+const std::vector<int> FrameFarDots = tableColumn(data::wall_frame_far_dots);
 
 // The dotted frame's pixels that stand out from the face: its far dots and its named pixels.
 bool wallFramePixel(int x, int y) {
-  for (const art::NamedPixel& p : data::wallNamedPixels)
+  for (const art::NamedPixel& p : data::wall_named_pixels)
     if (p.x == x && p.y == y) return true;
   for (int d : FrameFarDots)
     if ((x == 43 && y == d) || (x == d && y == 43)) return true;
@@ -146,7 +146,7 @@ bool listed(const std::vector<Point>& list, int x, int y) {
 
 TEST_F(BuiltTiles, WallSilhouetteCutsThirtyCornerPixels) {
   std::vector<CutRun> runs;
-  for (int r = 0; r < data::wallCuts.rows(); ++r) runs.push_back({data::wallCuts.at(r, 0), data::wallCuts.at(r, 1), data::wallCuts.at(r, 2)});
+  for (int r = 0; r < data::wall_cuts.rows(); ++r) runs.push_back({data::wall_cuts.at(r, 0), data::wall_cuts.at(r, 1), data::wall_cuts.at(r, 2)});
   const auto cut = cutSet(runs);
   ASSERT_EQ(cut.size(), 30u);
   expectTransparentExactly(rt(), Wall, cut);
@@ -167,7 +167,7 @@ TEST_F(BuiltTiles, WallIsMustardWithExactToneCounts) {
   EXPECT_EQ(tones.rbegin()->first, 223);
 
   // Every band holds exactly its pixels; together they cover the whole wall.
-  const art::NumberTable& bands = data::wallToneBands;
+  const art::NumberTable& bands = data::wall_tone_bands;
   int banded = 0;
   for (int b = 0; b < bands.rows(); ++b) {
     int n = 0;
@@ -179,7 +179,7 @@ TEST_F(BuiltTiles, WallIsMustardWithExactToneCounts) {
 
   // The palette's tones exactly as often as it says, every other tone under one percent.
   std::map<int, int> palette;
-  for (int r = 0; r < data::wallPalette.rows(); ++r) palette[data::wallPalette.at(r, 0)] = data::wallPalette.at(r, 1);
+  for (int r = 0; r < data::wall_palette.rows(); ++r) palette[data::wall_palette.at(r, 0)] = data::wall_palette.at(r, 1);
   EXPECT_EQ(palette.size(), 29u);
   for (const auto& [v, n] : tones) {
     if (palette.count(v)) EXPECT_EQ(n, palette.at(v)) << "tone " << v;
@@ -189,8 +189,8 @@ TEST_F(BuiltTiles, WallIsMustardWithExactToneCounts) {
 }
 
 TEST_F(BuiltTiles, WallNamedPixelsAndDarkPlaces) {
-  for (const art::NamedPixel& n : data::wallNamedPixels) EXPECT_EQ(rt().spritePixel(Wall, n.x, n.y), n.colour) << n.x << "," << n.y;
-  EXPECT_EQ(std::size(data::wallNamedPixels), 5u);
+  for (const art::NamedPixel& n : data::wall_named_pixels) EXPECT_EQ(rt().spritePixel(Wall, n.x, n.y), n.colour) << n.x << "," << n.y;
+  EXPECT_EQ(std::size(data::wall_named_pixels), 5u);
 
   struct Range {
     const char* what;
@@ -198,8 +198,8 @@ TEST_F(BuiltTiles, WallNamedPixelsAndDarkPlaces) {
     int low, high;
   };
   std::vector<Point> spot, farDots, lineFiveDots;
-  for (int y = data::wallDarkSpot.at(0, 1); y <= data::wallDarkSpot.at(0, 2); ++y)
-    for (int x = data::wallDarkSpot.at(0, 0); x <= 49; ++x) spot.push_back({x, y});
+  for (int y = data::wall_dark_spot.at(0, 1); y <= data::wall_dark_spot.at(0, 2); ++y)
+    for (int x = data::wall_dark_spot.at(0, 0); x <= 49; ++x) spot.push_back({x, y});
   EXPECT_EQ(spot.size(), 12u);
   for (int d : FrameFarDots) farDots.push_back({43, d}), farDots.push_back({d, 43});
   for (int x : TopDots) lineFiveDots.push_back({x, 5});
@@ -258,7 +258,7 @@ TEST_F(BuiltTiles, WallBevelsKeepTheirLinesTones) {
   // Light bevel: the smooth edge line 0, ribbed lines 1 to 4, dotted line 5, each near its
   // tones on and between the ribs, within these tolerances.
   const std::array<double, 6> tolerance = {6, 13, 7, 7, 8, 7};
-  const art::NumberTable& lineTones = data::wallLightLineTones;
+  const art::NumberTable& lineTones = data::wall_light_line_tones;
   ASSERT_EQ(lineTones.rows(), 6);
   for (int line = 0; line < 6; ++line) {
     const LineTones t = lightLine(rt(), line);
@@ -273,7 +273,7 @@ TEST_F(BuiltTiles, WallBevelsKeepTheirLinesTones) {
   EXPECT_LE(*std::max_element(edge.between.begin(), edge.between.end()), 160);
 
   // Dark bevel: flat lines near their means, nine tenths of it between 74 and 103.
-  const std::vector<int> darkMeans = tableColumn(data::wallDarkLineTones);
+  const std::vector<int> darkMeans = tableColumn(data::wall_dark_line_tones);
   ASSERT_EQ(darkMeans.size(), 5u);
   std::array<double, 5> sum{};
   std::array<int, 5> count{};
@@ -351,14 +351,14 @@ TEST_F(BuiltTiles, WallFaceReadsAsRoughStoneLitFromTheUpperLeft) {
     for (int r = 0; r < table.rows(); ++r) list.push_back({table.at(r, 0), table.at(r, 1), table.at(r, 2), table.at(r, 3)});
     return list;
   };
-  for (const Box& crease : boxes(data::wallCreases)) {
+  for (const Box& crease : boxes(data::wall_creases)) {
     int darkest = 255;
     for (int y = crease.y0; y <= crease.y1; ++y)
       for (int x = crease.x0; x <= crease.x1; ++x)
         if (!wallFramePixel(x, y)) darkest = std::min(darkest, grey(Wall, x, y));
     EXPECT_LE(darkest, 118) << "crease at " << crease.x0 << "," << crease.y0;
   }
-  for (const Box& patch : boxes(data::wallLightPatches)) {
+  for (const Box& patch : boxes(data::wall_light_patches)) {
     int lightest = 0;
     for (int y = patch.y0; y <= patch.y1; ++y)
       for (int x = patch.x0; x <= patch.x1; ++x)
@@ -384,7 +384,7 @@ const std::set<std::pair<int, int>>& crateCut() {
     std::set<std::pair<int, int>> pixels;
     for (int y = 0; y <= 5; ++y)
       for (int x : {0, 1, 2, 3, 4, 45, 46, 47, 48, 49})
-        if (!listedIn(data::crateCornerBlocks, x, y)) pixels.insert({x, y}), pixels.insert({x, 49 - y});
+        if (!listedIn(data::crate_corner_blocks, x, y)) pixels.insert({x, y}), pixels.insert({x, 49 - y});
     return pixels;
   }();
   return cut;
@@ -422,9 +422,9 @@ TEST_F(BuiltTiles, CrateBraceRuleMarksExactlyThePalePixels) {
 TEST_F(BuiltTiles, CrateNamedColours) {
   // Listed pixels keep their colours in the upper half and, mirrored, in the lower half (but for
   // the outer right column, which drifts there).
-  const std::vector<std::span<const art::NamedPixel>> lists = {data::crateCornerBlocks, data::crateEndBoardPixels,
-                                                               data::crateSideBoardPixels, data::crateLipPixels,
-                                                               data::crateFieldPixels, data::crateBraceByLip};
+  const std::vector<std::span<const art::NamedPixel>> lists = {data::crate_corner_blocks, data::crate_end_board_pixels,
+                                                               data::crate_side_board_pixels, data::crate_lip_pixels,
+                                                               data::crate_field_pixels, data::crate_brace_by_lip};
   size_t listedPixels = 0;
   for (const auto& list : lists)
     for (const art::NamedPixel& p : list) {
@@ -462,7 +462,7 @@ TEST_F(BuiltTiles, CrateBoardsAreFlatStripes) {
     for (int r = 0; r < table.rows(); ++r) colours.push_back({table.at(r, 0), table.at(r, 1), table.at(r, 2)});
     return colours;
   };
-  const std::vector<Rgb> stripes = tableRgbs(data::crateEndBoardStripes);
+  const std::vector<Rgb> stripes = tableRgbs(data::crate_end_board_stripes);
   ASSERT_EQ(stripes.size(), 5u);
   for (int row = 0; row < 5; ++row)
     for (int x = 8; x <= 41; ++x) {
@@ -473,7 +473,7 @@ TEST_F(BuiltTiles, CrateBoardsAreFlatStripes) {
     }
   // Side boards: each column within four levels over rows 11 to 38, darker outwards, and the
   // right board lighter than the left.
-  const std::vector<Rgb> left = tableRgbs(data::crateLeftSideColumns), right = tableRgbs(data::crateRightSideColumns);
+  const std::vector<Rgb> left = tableRgbs(data::crate_left_side_columns), right = tableRgbs(data::crate_right_side_columns);
   ASSERT_EQ(left.size(), 5u);
   ASSERT_EQ(right.size(), 5u);
   for (int i = 0; i < 5; ++i)
@@ -663,8 +663,8 @@ constexpr SpriteId Target = sprite::TargetTile;
 
 // The clover map's codes: plate, leaf, the leaf's dark rim and its darkest pixel.
 int cloverCode(int x, int y) {
-  if (x < 0 || y < 0 || x >= data::targetClover.width || y >= data::targetClover.height) return 0;
-  return data::targetClover.code(x, y);
+  if (x < 0 || y < 0 || x >= data::target_clover.width || y >= data::target_clover.height) return 0;
+  return data::target_clover.code(x, y);
 }
 // The leaves' silhouette (the stem aside).
 bool inCloverTable(int x, int y) { return cloverCode(x, y) != 0; }
@@ -690,9 +690,9 @@ TEST_F(BuiltTiles, TargetNamedGreys) {
     int x, y, v;
   };
   // Listed pixels keep their greys.
-  const std::vector<std::span<const art::NamedPixel>> lists = {data::targetEdgePixels, data::targetScrewPixels,
-                                                               data::targetFrontPixels, data::targetCloverStem,
-                                                               data::targetCloverHalo, data::targetStemEnd};
+  const std::vector<std::span<const art::NamedPixel>> lists = {data::target_edge_pixels, data::target_screw_pixels,
+                                                               data::target_front_pixels, data::target_clover_stem,
+                                                               data::target_clover_halo, data::target_stem_end};
   for (const auto& list : lists)
     for (const art::NamedPixel& p : list) EXPECT_EQ(rt().spritePixel(Target, p.x, p.y), p.colour) << p.x << "," << p.y;
 
@@ -703,7 +703,7 @@ TEST_F(BuiltTiles, TargetNamedGreys) {
       {9, 22, 33},
   };
   // The front rows' left ends and their middles.
-  const art::NumberTable& front = data::targetFrontRows;
+  const art::NumberTable& front = data::target_front_rows;
   for (int row = 0; row < front.rows(); ++row) {
     for (int x = 0; x < 6; ++x) named.push_back({x, 43 + row, front.at(row, x)});
     named.push_back({24, 43 + row, front.at(row, 15)});
@@ -711,7 +711,7 @@ TEST_F(BuiltTiles, TargetNamedGreys) {
   // The left screws.
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 4; ++c)
-      named.push_back({2 + c, 2 + r, data::targetTopScrew.at(r, c)}), named.push_back({2 + c, 39 + r, data::targetBottomScrew.at(r, c)});
+      named.push_back({2 + c, 2 + r, data::target_top_screw.at(r, c)}), named.push_back({2 + c, 39 + r, data::target_bottom_screw.at(r, c)});
   for (const Named& n : named) EXPECT_EQ(grey(Target, n.x, n.y), n.v) << n.x << "," << n.y;
   EXPECT_TRUE(grey(Target, 24, 47) == 143 || grey(Target, 24, 47) == 144);
   // Right screws mirror the left ones within 3 levels; the row under the top screws is light.

@@ -8,14 +8,14 @@ namespace confirm_box {
 
 Picture composeConfirmBox() {
   Picture picture(sprite::ConfirmBoxWidth, sprite::ConfirmBoxHeight);
-  paintFrameBand(picture);
-  paintBandDots(picture);
-  paintRecess(picture);
-  paintCollars(picture);
-  paintScrewHeads(picture);
-  paintQuestionBadge(picture);
-  paintPrompt(picture);
-  paintAnswers(picture);
+  drawFrameBand(picture);
+  drawBandDots(picture);
+  drawRecess(picture);
+  drawCollars(picture);
+  drawScrewHeads(picture);
+  drawQuestionBadge(picture);
+  drawPrompt(picture);
+  drawAnswers(picture);
   return picture;
 }
 

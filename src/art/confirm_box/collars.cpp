@@ -17,7 +17,7 @@ void setInPlate(Picture& picture, int x, int y, Colour c) {
 
 } // namespace
 
-void paintCollars(Picture& picture) {
+void drawCollars(Picture& picture) {
   const CharMap& map = data::collar;
   for (int corner = 0; corner < 4; ++corner) {
     const CornerOffset o = CornerOffsets[corner];

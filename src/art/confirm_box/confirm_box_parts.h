@@ -1,7 +1,7 @@
 #pragma once
 // The yes/no box of the new-game question, composed in layers: the plate with its frame band, the
 // recess inside it, the collars and screw heads at the corners, the question badge and the
-// lettering, each painted over the ones before it.
+// lettering, each drawn over the ones before it.
 
 #include "art/art_data.h"
 #include "art/confirm_box/confirm_box_data.h"
@@ -9,11 +9,7 @@
 
 namespace zel::art::confirm_box {
 
-constexpr Colour paletteColour(char symbol) {
-  for (const LegendEntry& e : data::palette.legend)
-    if (e.symbol == symbol) return e.colour;
-  return 0;
-}
+constexpr Colour paletteColour(char symbol) { return legendColour(data::palette, symbol); }
 
 inline constexpr Colour BoxOutline = paletteColour('O');
 inline constexpr Colour BoxBrown = paletteColour('B');
@@ -37,14 +33,14 @@ bool inRuns(const NumberTable& runs, int x, int y);
 inline bool inSilhouette(int x, int y) { return inRuns(data::silhouette, x, y); }
 inline bool inRecess(int x, int y) { return inRuns(data::recess, x, y); }
 
-void paintFrameBand(Picture& picture);
-void paintBandDots(Picture& picture);
-void paintRecess(Picture& picture);
-void paintCollars(Picture& picture);
-void paintScrewHeads(Picture& picture);
-void paintQuestionBadge(Picture& picture);
-void paintPrompt(Picture& picture);
-void paintAnswers(Picture& picture);
+void drawFrameBand(Picture& picture);
+void drawBandDots(Picture& picture);
+void drawRecess(Picture& picture);
+void drawCollars(Picture& picture);
+void drawScrewHeads(Picture& picture);
+void drawQuestionBadge(Picture& picture);
+void drawPrompt(Picture& picture);
+void drawAnswers(Picture& picture);
 
 // The whole picture, as the sprite takes it.
 Picture composeConfirmBox();

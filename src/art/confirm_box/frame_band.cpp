@@ -5,7 +5,7 @@ namespace zel::art::confirm_box {
 namespace {
 
 // The straight stretches: outer edge, body and inner edge as rectangles.
-void paintStretches(Picture& picture) {
+void drawStretches(Picture& picture) {
   const NumberTable& t = data::band_stretches;
   for (int r = 0; r < t.rows(); ++r) {
     const Colour c = packColour(t.at(r, 4), t.at(r, 5), t.at(r, 6));
@@ -16,7 +16,7 @@ void paintStretches(Picture& picture) {
 
 // The band's edge against the recess faces the light where the recess lies below or right of it
 // (a brown, lit edge) and is in shadow where the recess lies above or left of it.
-void paintInnerEdge(Picture& picture) {
+void drawInnerEdge(Picture& picture) {
   for (int y = 0; y < picture.height(); ++y)
     for (int x = 0; x < picture.width(); ++x) {
       if (!inSilhouette(x, y) || inRecess(x, y)) continue;
@@ -29,18 +29,18 @@ void paintInnerEdge(Picture& picture) {
 
 } // namespace
 
-void paintFrameBand(Picture& picture) {
+void drawFrameBand(Picture& picture) {
   for (int y = 0; y < picture.height(); ++y)
     for (int x = 0; x < picture.width(); ++x)
       if (inSilhouette(x, y)) picture.set(x, y, BoxOrange);
-  paintStretches(picture);
-  paintInnerEdge(picture);
+  drawStretches(picture);
+  drawInnerEdge(picture);
   setNamedPixels(picture, data::band_outer_edge);
   setNamedPixels(picture, data::band_inner_steps);
   setNamedPixels(picture, data::band_corner_steps);
 }
 
-void paintBandDots(Picture& picture) {
+void drawBandDots(Picture& picture) {
   const NumberTable& t = data::band_chequer;
   for (int r = 0; r < t.rows(); ++r) {
     const int y = t.at(r, 0), first = t.at(r, 1), last = t.at(r, 2), seam = t.at(r, 3);

@@ -3,6 +3,7 @@
 
 #include "art/confirm_box/badge_shading.h"
 #include "art/confirm_box/confirm_box_parts.h"
+#include "art/tone.h"
 
 namespace zel::art::confirm_box {
 
@@ -13,29 +14,21 @@ namespace {
 bool inQuestionZone(int x, int y) { return y >= 22 && y <= 41 && x >= 46 && x <= 59; }
 int mirrorX(int x) { return 2 * BadgeLeft + BadgeSize - 1 - x; }
 
-Colour mix(Colour a, Colour b, double share) {
-  auto channel = [&](int ca, int cb) { return static_cast<int>(std::lround(ca + share * (cb - ca))); };
-  return packColour(channel(colourRed(a), colourRed(b)), channel(colourGreen(a), colourGreen(b)),
-                    channel(colourBlue(a), colourBlue(b)));
-}
-
 // The plate's grey darkened by the ring's outer circle, with the blue fill laid on by the disc's
 // coverage; the ring's black adds nothing.
 Colour ringAndFill(int x, int y) {
   const BadgeCoverage c = badgeCoverage(x, y);
   const std::array<double, 3> fill = badgeFill(x, y, c);
   const double keep = 1 - c.outer;
-  auto channel = [&](int plate, double f) { return static_cast<int>(std::lround(plate * keep + f * c.disc)); };
-  const Colour colour = packColour(channel(colourRed(BoxInterior), fill[0]), channel(colourGreen(BoxInterior), fill[1]),
-                                   channel(colourBlue(BoxInterior), fill[2]));
-  return colour == 0 ? BoxNearBlack : colour;
+  const Tone plate = toneOf(BoxInterior);
+  return packOpaqueTone({plate.r * keep + fill[0] * c.disc, plate.g * keep + fill[1] * c.disc, plate.b * keep + fill[2] * c.disc});
 }
 
-void paintQuestionMark(Picture& picture) {
+void drawQuestionMark(Picture& picture) {
   const NumberTable& edge = data::question_edge;
   for (int i = 0; i < edge.rows(); ++i) {
     const int x = edge.at(i, 0), y = edge.at(i, 1);
-    picture.set(x, y, mix(picture.at(x, y), BoxWhite, edge.at(i, 2) / 100.0));
+    picture.set(x, y, packTone(mix(toneOf(picture.at(x, y)), toneOf(BoxWhite), edge.at(i, 2) / 100.0)));
   }
   const NumberTable& white = data::question_white;
   for (int i = 0; i < white.rows(); ++i)
@@ -46,7 +39,7 @@ void paintQuestionMark(Picture& picture) {
 
 // Quoted colours stand exactly; outside the question mark a quoted pixel's mirror takes the same
 // colour, so the two sides stay within one step of each other.
-void stampQuotedColours(Picture& picture, std::span<const NamedPixel> quoted) {
+void drawQuotedColours(Picture& picture, std::span<const NamedPixel> quoted) {
   for (const NamedPixel& p : quoted)
     if (!inQuestionZone(p.x, p.y)) picture.set(mirrorX(p.x), p.y, p.colour);
   setNamedPixels(picture, quoted);
@@ -54,18 +47,18 @@ void stampQuotedColours(Picture& picture, std::span<const NamedPixel> quoted) {
 
 } // namespace
 
-void paintQuestionBadge(Picture& picture) {
+void drawQuestionBadge(Picture& picture) {
   for (int y = BadgeTop; y < BadgeTop + BadgeSize; ++y)
     for (int x = BadgeLeft; x < BadgeLeft + BadgeSize; ++x) picture.set(x, y, ringAndFill(x, y));
   setNamedPixels(picture, data::badge_near_black);
-  paintQuestionMark(picture);
+  drawQuestionMark(picture);
 
   std::vector<NamedPixel> quoted(std::begin(data::badge_ring_greys), std::end(data::badge_ring_greys));
   quoted.insert(quoted.end(), std::begin(data::badge_named), std::end(data::badge_named));
   const NumberTable& rows = data::badge_rows;
   for (int r = 0; r < rows.rows(); ++r)
     quoted.push_back({rows.at(r, 7), rows.at(r, 0), packColour(rows.at(r, 8), rows.at(r, 9), rows.at(r, 10))});
-  stampQuotedColours(picture, quoted);
+  drawQuotedColours(picture, quoted);
   // Two ring pixels are wholly dark on one side only: their mirrors' quoted greys must not reach them.
   setNamedPixels(picture, data::badge_near_black);
 }

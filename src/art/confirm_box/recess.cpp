@@ -15,7 +15,7 @@ Colour recessColour(int x, int y) {
 
 } // namespace
 
-void paintRecess(Picture& picture) {
+void drawRecess(Picture& picture) {
   for (int y = 0; y < picture.height(); ++y)
     for (int x = 0; x < picture.width(); ++x)
       if (inRecess(x, y)) picture.set(x, y, recessColour(x, y));

@@ -9,7 +9,7 @@ constexpr int HeadLeft = 8, HeadTop = 7; // the top-left head's box
 } // namespace
 
 // One head moved into each corner, so its slot and its light fall alike in all four.
-void paintScrewHeads(Picture& picture) {
+void drawScrewHeads(Picture& picture) {
   for (const CornerOffset o : CornerOffsets) paintMap(picture, data::screw_head, HeadLeft + o.dx, HeadTop + o.dy);
 }
 

@@ -7,7 +7,7 @@
 
 #include "art/builders.h"
 #include "art/figure/figure_data.h"
-#include "art/figure/figure_shading.h"
+#include "art/figure/figure_parts.h"
 #include "art/figure/frame_data.h"
 
 namespace zel::art::figure {
@@ -38,7 +38,7 @@ using NamedMask = std::array<bool, FrameSize * FrameSize>;
 size_t cell(int x, int y) { return static_cast<size_t>(y * FrameSize + x); }
 
 // Sets the fixed colours of the frame and of every frame made from it.
-NamedMask applyNamed(int frame, Picture& p) {
+NamedMask drawNamedColours(int frame, Picture& p) {
   NamedMask named{};
   for (int stated = 1; stated <= sprite::FigureFrameCount; ++stated)
     for (const NamedPixel& n : namedPixels(stated)) {
@@ -52,7 +52,7 @@ NamedMask applyNamed(int frame, Picture& p) {
 
 // Gives each pair of mirror positions in the rows one colour where both show the same class;
 // a fixed colour wins over a shaded one.
-void makeSymmetric(Picture& p, const ClassGrid& grid, const NamedMask& named, int fromRow, int toRow) {
+void drawMirrorPairs(Picture& p, const ClassGrid& grid, const NamedMask& named, int fromRow, int toRow) {
   for (int y = fromRow; y <= toRow; ++y)
     for (int x = 0; x < FrameSize / 2; ++x) {
       const int m = mirrorX(x);
@@ -72,8 +72,8 @@ Picture mirrored(const Picture& source, int fromRow = 0) {
 Picture drawnFrame(int frame, int symmetricFrom, int symmetricTo) {
   const ClassGrid grid = classesOf(frame);
   Picture p = shadedFrame(frame, grid);
-  const NamedMask named = applyNamed(frame, p);
-  if (symmetricFrom <= symmetricTo) makeSymmetric(p, grid, named, symmetricFrom, symmetricTo);
+  const NamedMask named = drawNamedColours(frame, p);
+  if (symmetricFrom <= symmetricTo) drawMirrorPairs(p, grid, named, symmetricFrom, symmetricTo);
   return p;
 }
 
@@ -87,7 +87,7 @@ Picture sideStep(int frame, const Picture& standing, const NumberTable& keptInRo
     for (int x = 0; x < FrameSize; ++x)
       if (grid.at(x, y) != '.' && grid.at(x, y) == standingClasses.at(x, y)) copyPixel(p, x, y, standing, x, y);
   for (int x : keptInRow36.values) copyPixel(p, x, 36, standing, x, 36);
-  applyNamed(frame, p);
+  drawNamedColours(frame, p);
   return p;
 }
 
@@ -100,7 +100,7 @@ void squashedPixel(Picture& p, char cls, int x, int y, const Picture& standing) 
   const auto fits = [cls](Rgb c) { return classifyFigureColour(c) == cls; };
   // The lit hair stays pure white rather than picking up the greys of its partings.
   if (cls != 'W' && above && below) {
-    const Rgb blend = lerp(rgbOf(standing.at(x, y0)), rgbOf(standing.at(x, y0 + 1)), w);
+    const Rgb blend = mixRoundedNearest(rgbOf(standing.at(x, y0)), rgbOf(standing.at(x, y0 + 1)), w);
     if (fits(blend)) {
       p.set(x, y, packRgb(blend));
       return;
@@ -119,9 +119,9 @@ Picture walkingStep(int frame, const Picture& standing, int headRows) {
   for (int y = 0; y <= headRows; ++y)
     for (int x = 0; x < FrameSize; ++x)
       if (grid.at(x, y) != '.') squashedPixel(p, grid.at(x, y), x, y, standing);
-  const NamedMask named = applyNamed(frame, p);
+  const NamedMask named = drawNamedColours(frame, p);
   // The step's head is symmetric; below it the pose is not.
-  makeSymmetric(p, grid, named, 0, headRows);
+  drawMirrorPairs(p, grid, named, 0, headRows);
   return p;
 }
 
@@ -129,8 +129,8 @@ using Frames = std::vector<Picture>; // frame n at n - 1
 
 void addSideView(Frames& f) {
   f.push_back(drawnFrame(SideStanding, 0, -1));
-  f.push_back(sideStep(SideStepOne, f[0], data::frame2KeptCollar));
-  f.push_back(sideStep(SideStepTwo, f[0], data::frame3KeptCollar));
+  f.push_back(sideStep(SideStepOne, f[0], data::frame2_kept_collar));
+  f.push_back(sideStep(SideStepTwo, f[0], data::frame3_kept_collar));
   for (int n = 0; n < 3; ++n) f.push_back(mirrored(f[static_cast<size_t>(n)]));
 }
 
@@ -145,7 +145,7 @@ void addFrontView(Frames& f) {
   f.push_back(walkingStep(FrontStepOne, f.back(), 35));
   Picture second = mirrored(f.back());
   // A few near-black pixels of the mirror image stay see-through.
-  const NumberTable& holes = data::frame12Holes;
+  const NumberTable& holes = data::frame12_holes;
   for (int r = 0; r < holes.rows(); ++r) second.unset(holes.at(r, 0), holes.at(r, 1));
   f.push_back(std::move(second));
 }

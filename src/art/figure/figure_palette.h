@@ -1,12 +1,9 @@
 #pragma once
 // The colour classes of the figure frames and the rule that sorts a colour into one of them.
 
-namespace zel::art::figure {
+#include "art/tone.h"
 
-struct Rgb {
-  int r = 0, g = 0, b = 0;
-  friend bool operator==(const Rgb&, const Rgb&) = default;
-};
+namespace zel::art::figure {
 
 // One of '#' outline, 'W' white, 'w' light grey, 'g' mid grey, 'd' dark grey, 'b' light blue,
 // 'B' dark blue, 'Y' yellow, 'S' light warm, 's' dark warm, or '?' for a colour outside them all.

@@ -1,8 +1,9 @@
-#include "art/figure/figure_shading.h"
+#include "art/figure/figure_parts.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "art/figure/figure_data.h"
 #include "art/figure/frame_data.h"
@@ -24,25 +25,15 @@ ClassGrid classesOf(int frame) {
   return grid;
 }
 
-Rgb rgbOf(Colour c) { return {colourRed(c), colourGreen(c), colourBlue(c)}; }
-
-Colour packRgb(Rgb c) { return packColour(c.r, c.g, c.b); }
-
-Rgb lerp(Rgb a, Rgb b, double t) {
-  auto mix = [t](int p, int q) { return static_cast<int>(std::lround(p + (q - p) * t)); };
-  return {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b)};
-}
+Colour paletteColour(char cls) { return legendColour(*regionMap(SideStanding), cls); }
 
 namespace {
 
-Rgb rampStop(const NumberTable& ramp, int stop) { return {ramp.at(stop, 0), ramp.at(stop, 1), ramp.at(stop, 2)}; }
-
-Rgb alongRamp(const NumberTable& ramp, double t) {
-  const auto stops = static_cast<size_t>(ramp.rows());
-  const double at = std::clamp(t, 0.0, 1.0) * static_cast<double>(stops - 1);
-  const auto i = std::min(static_cast<size_t>(at), stops - 2);
-  const int stop = static_cast<int>(i);
-  return lerp(rampStop(ramp, stop), rampStop(ramp, stop + 1), at - static_cast<double>(i));
+// A class's ramp: its stops evenly spaced from 0 to 1.
+Rgb alongRamp(const NumberTable& table, double t) {
+  std::vector<RampStop> stops;
+  for (int s = 0; s < table.rows(); ++s) stops.push_back({static_cast<double>(s), toneOf(Rgb{table.at(s, 0), table.at(s, 1), table.at(s, 2)})});
+  return rgbRoundedNearest(ramp(stops, std::clamp(t, 0.0, 1.0) * static_cast<double>(stops.size() - 1)));
 }
 
 // The seed of a frame's variations: its sprite number, so that every frame varies its own way.
@@ -103,13 +94,6 @@ Light lightOf(int frame) {
   return {24.5, 12.0};
 }
 
-// The colour a pixel falls back to when its shade leaves its class: the legend's.
-Rgb typicalOf(char cls) {
-  for (const LegendEntry& e : regionLegend())
-    if (e.symbol == cls && e.kind == LegendEntry::Coloured) return rgbOf(e.colour);
-  return {};
-}
-
 // Where a pixel lies on its class's ramp, and how warm the rim of the hair makes it.
 struct Place {
   double t;      // 0 darkest .. 1 lightest
@@ -168,14 +152,14 @@ Rgb classShade(char cls, const ClassGrid& grid, int x, int y, const Place& at) {
   switch (cls) {
   case '#': return outlineShade(grid, x, y, at.t);
   case 'W': return whiteShade(grid, x, y, at.jitter);
-  case 'w': return tintedGrey(data::lightGreyRamp, at);
-  case 'g': return tintedGrey(data::midGreyRamp, at);
-  case 'd': return tintedGrey(data::darkGreyRamp, at);
-  case 'b': return alongRamp(data::lightBlueRamp, at.t);
-  case 'B': return alongRamp(data::darkBlueRamp, at.t);
-  case 'Y': return alongRamp(data::yellowRamp, at.t);
-  case 'S': return alongRamp(data::lightWarmRamp, at.t);
-  default: return alongRamp(data::darkWarmRamp, at.t);
+  case 'w': return tintedGrey(data::light_grey_ramp, at);
+  case 'g': return tintedGrey(data::mid_grey_ramp, at);
+  case 'd': return tintedGrey(data::dark_grey_ramp, at);
+  case 'b': return alongRamp(data::light_blue_ramp, at.t);
+  case 'B': return alongRamp(data::dark_blue_ramp, at.t);
+  case 'Y': return alongRamp(data::yellow_ramp, at.t);
+  case 'S': return alongRamp(data::light_warm_ramp, at.t);
+  default: return alongRamp(data::dark_warm_ramp, at.t);
   }
 }
 
@@ -193,7 +177,7 @@ Rgb grained(int frame, int x, int y, char cls, Rgb c) {
 Rgb shade(int frame, const ClassGrid& grid, int x, int y) {
   const char cls = grid.at(x, y);
   Rgb c = classShade(cls, grid, x, y, placeOf(frame, grid, x, y));
-  if (classifyFigureColour(c) != cls) c = typicalOf(cls);
+  if (classifyFigureColour(c) != cls) c = rgbOf(paletteColour(cls)); // the class's own colour
   return grained(frame, x, y, cls, c);
 }
 

@@ -11,15 +11,15 @@ constexpr size_t slot(int frame) { return static_cast<size_t>(frame - 1); }
 
 // Indexed by frame number less one.
 constexpr const CharMap* RegionMaps[sprite::FigureFrameCount] = {
-    &data::frame1Regions, &data::frame2Regions, &data::frame3Regions, nullptr, nullptr, nullptr,
-    &data::frame7Regions, &data::frame8Regions, &data::frame9Regions, &data::frame10Regions,
-    &data::frame11Regions, nullptr,
+    &data::frame1_regions, &data::frame2_regions, &data::frame3_regions, nullptr, nullptr, nullptr,
+    &data::frame7_regions, &data::frame8_regions, &data::frame9_regions, &data::frame10_regions,
+    &data::frame11_regions, nullptr,
 };
 
 const std::span<const NamedPixel> NamedPixels[sprite::FigureFrameCount] = {
-    data::frame1Named, data::frame2Named, data::frame3Named,  data::frame4Named,
-    data::frame5Named, data::frame6Named, data::frame7Named,  data::frame8Named,
-    data::frame9Named, data::frame10Named, data::frame11Named, data::frame12Named,
+    data::frame1_named, data::frame2_named, data::frame3_named,  data::frame4_named,
+    data::frame5_named, data::frame6_named, data::frame7_named,  data::frame8_named,
+    data::frame9_named, data::frame10_named, data::frame11_named, data::frame12_named,
 };
 
 bool known(int frame) { return frame >= 1 && frame <= sprite::FigureFrameCount; }
@@ -28,7 +28,7 @@ bool known(int frame) { return frame >= 1 && frame <= sprite::FigureFrameCount; 
 
 const CharMap* regionMap(int frame) { return known(frame) ? RegionMaps[slot(frame)] : nullptr; }
 
-std::span<const LegendEntry> regionLegend() { return data::frame1Regions.legend; }
+std::span<const LegendEntry> regionLegend() { return data::frame1_regions.legend; }
 
 std::span<const NamedPixel> namedPixels(int frame) {
   return known(frame) ? NamedPixels[slot(frame)] : std::span<const NamedPixel>{};

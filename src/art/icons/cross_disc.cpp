@@ -1,6 +1,7 @@
 #include <cmath>
 
-#include "art/icons/cross_icon.h"
+#include "art/icons/cross_icon_parts.h"
+#include "art/tone.h"
 
 namespace zel::art::icons {
 
@@ -10,13 +11,11 @@ namespace {
 constexpr Tone RimGrey = {88, 85, 81};
 
 Tone rimRight(int y) {
-  static const std::pair<double, Tone> stops[] = {{0, {93, 80, 77}},  {2, {99, 58, 55}},  {4, {106, 35, 33}},
-                                                   {6, {88, 47, 44}},  {7, {81, 52, 49}},  {9, {84, 50, 47}},
-                                                   {11, {83, 49, 46}}, {13, {86, 64, 60}}, {14, {90, 70, 66}}};
+  static const RampStop stops[] = {{0, {93, 80, 77}},  {2, {99, 58, 55}},  {4, {106, 35, 33}},
+                                   {6, {88, 47, 44}},  {7, {81, 52, 49}},  {9, {84, 50, 47}},
+                                   {11, {83, 49, 46}}, {13, {86, 64, 60}}, {14, {90, 70, 66}}};
   return ramp(stops, y);
 }
-
-} // namespace
 
 Tone crossRimShade(int x, int y) {
   const double px = x + 0.5, py = y + 0.5;
@@ -28,8 +27,6 @@ Tone crossRimShade(int x, int y) {
   const Tone side = mix({92, 89, 85}, {84, 81, 77}, y / 13.0);
   return mix(mix(side, {96, 90, 87}, 0.6 * clampUnit((2.5 - y) / 2.5)), {75, 71, 68}, middle);
 }
-
-namespace {
 
 constexpr Tone StrongRed = {186, 6, 3};
 constexpr Tone GlowOrange = {226, 116, 0};
@@ -57,8 +54,6 @@ Tone withGloss(Tone s, int y, double px) {
   return mix(s, GlossPink, strength[y] * across);
 }
 
-} // namespace
-
 Tone crossDiscShade(int x, int y) {
   const double px = x + 0.5, py = y + 0.5;
   const double e = std::hypot((px - 8) / 7.0, (py - 7.5) / 7.5);
@@ -68,6 +63,14 @@ Tone crossDiscShade(int x, int y) {
   s = {s.r + 1.2 * (8 - px), s.g + 0.3 * (px - 8), s.b};
   // The top row meets the rim: a dark greyish red.
   return y == 0 ? mix(s, RimGrey, 0.45) : s;
+}
+
+} // namespace
+
+void drawDiscAndRim(Picture& picture) {
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      if (crossOutlined(x, y)) picture.set(x, y, packTone(crossRim(x, y) ? crossRimShade(x, y) : crossDiscShade(x, y)));
 }
 
 } // namespace zel::art::icons

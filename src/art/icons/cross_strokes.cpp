@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cmath>
 
-#include "art/icons/cross_icon.h"
+#include "art/icons/cross_icon_parts.h"
+#include "art/tone.h"
 
 namespace zel::art::icons {
 
@@ -39,7 +41,7 @@ constexpr Tone FringeTint = {242, 196, 182};
 
 } // namespace
 
-void paintCrossStrokes(Picture& picture) {
+void drawCrossStrokes(Picture& picture) {
   for (int y = 0; y < picture.height(); ++y)
     for (int x = 0; x < picture.width(); ++x) {
       if (!picture.plotted(x, y) || crossRim(x, y)) continue;
@@ -49,6 +51,21 @@ void paintCrossStrokes(Picture& picture) {
       }
       const double near = strokeShare(x, y, 1.6, 3.4, 11.6);
       if (near > 0) picture.set(x, y, packTone(mix(toneOf(picture.at(x, y)), FringeTint, 0.7 * near)));
+    }
+}
+
+void keepOffStrokeLevel(Picture& picture) {
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) {
+      if (!picture.plotted(x, y) || crossStroke(x, y)) continue;
+      const Colour c = picture.at(x, y);
+      const int r = colourRed(c), g = colourGreen(c), b = colourBlue(c);
+      if (std::min({r, g, b}) < StrokeLevel) continue;
+      // Lower the weakest channel just below the level, so that the pixel keeps its hue.
+      const int low = StrokeLevel - 1;
+      if (b <= g && b <= r) picture.set(x, y, packColour(r, g, low));
+      else if (g <= r) picture.set(x, y, packColour(r, low, b));
+      else picture.set(x, y, packColour(low, g, b));
     }
 }
 

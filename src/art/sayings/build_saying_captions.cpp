@@ -1,6 +1,5 @@
 #include "art/builders.h"
 #include "art/sayings/saying_lettering.h"
-#include "art/sayings/saying_pictures.h"
 #include "art/sprites.h"
 
 namespace zel::art {
@@ -10,8 +9,8 @@ namespace zel::art {
 void buildSayingCaptions(Runtime& rt) {
   for (int index = 0; index < sayings::sayingCaptionCount(); ++index)
     buildCaptionSprite(rt, sprite::FirstSayingCaption + index, sayings::sayingCaptionLayout(index));
-  emitPicture(rt, sprite::ChessPicture, sayings::chessPicture());
-  emitPicture(rt, sprite::CheckIcon, sayings::checkIcon());
+  buildChessPicture(rt);
+  buildCheckIcon(rt);
 }
 
 } // namespace zel::art

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "art/sayings/chess_surfaces.h"
+#include "art/sayings/chess_picture_parts.h"
 
 namespace zel::art::sayings {
 

@@ -1,16 +1,10 @@
 #include "art/builders.h"
 #include "art/sprites.h"
-#include "art/status_bar/status_bar.h"
-#include "art/status_bar/status_bar_data.h"
+#include "art/status_bar/status_bar_parts.h"
 
 namespace zel::art {
 
 namespace status_bar {
-
-Colour paletteColour(StatusBarPalette name) {
-  const auto colour = data::palette.row(static_cast<int>(name));
-  return packColour(colour[0], colour[1], colour[2]);
-}
 
 Picture composeStatusBar() {
   Picture bar(sprite::StatusBarWidth, sprite::StatusBarHeight);

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "art/status_bar/status_bar.h"
+#include "art/status_bar/status_bar_parts.h"
 #include "art/status_bar/status_bar_data.h"
 
 namespace zel::art::status_bar {
@@ -21,7 +21,7 @@ using CapTones = std::array<Colour, 3>; // body, shade, shine: the codes of the 
 
 // One row of a map into the tube's left half, starting at the half's column `left`; a dot unplots,
 // so a replacement row also clears what the upper tube had there.
-void paintRow(Picture& half, const CharMap& map, int mapRow, int left, int v, const CapTones& tones) {
+void drawRow(Picture& half, const CharMap& map, int mapRow, int left, int v, const CapTones& tones) {
   for (int c = 0; c < map.width; ++c) {
     const LegendEntry& e = map.entry(c, mapRow);
     if (e.kind == LegendEntry::Unplotted) half.unset(left + c, v);
@@ -31,21 +31,21 @@ void paintRow(Picture& half, const CharMap& map, int mapRow, int left, int v, co
 
 // The left cap and connector of tube `tube` (0 upper, 1 middle, 2 lower), x 79..107 from column 0.
 Picture leftHalf(int tube, const CapTones& tones) {
-  const CharMap& base = data::tubeLeftHalf;
+  const CharMap& base = data::tube_left_half;
   Picture half(base.width, base.height);
-  for (int v = 0; v < base.height; ++v) paintRow(half, base, v, 0, v, tones);
-  for (int r = 0; r < data::capReplacementRows.rows(); ++r)
-    if (data::capReplacementRows.at(r, 0) == tube)
-      paintRow(half, data::capReplacements, r, 0, data::capReplacementRows.at(r, 1), tones);
-  for (int r = 0; r < data::collarReplacementRows.rows(); ++r)
-    if (data::collarReplacementRows.at(r, 0) == tube)
-      paintRow(half, data::collarReplacements, r, OuterCollarLeft - TubeLeft, data::collarReplacementRows.at(r, 1),
+  for (int v = 0; v < base.height; ++v) drawRow(half, base, v, 0, v, tones);
+  for (int r = 0; r < data::cap_replacement_rows.rows(); ++r)
+    if (data::cap_replacement_rows.at(r, 0) == tube)
+      drawRow(half, data::cap_replacements, r, 0, data::cap_replacement_rows.at(r, 1), tones);
+  for (int r = 0; r < data::collar_replacement_rows.rows(); ++r)
+    if (data::collar_replacement_rows.at(r, 0) == tube)
+      drawRow(half, data::collar_replacements, r, OuterCollarLeft - TubeLeft, data::collar_replacement_rows.at(r, 1),
                tones);
   return half;
 }
 
 void drawGlass(Picture& bar, int top) {
-  const CharMap& cell = data::glassCell;
+  const CharMap& cell = data::glass_cell;
   for (int v = 0; v < cell.height; ++v)
     for (int k = 0; k < CellCount; ++k)
       for (int c = 0; c < cell.width; ++c) {
@@ -69,14 +69,14 @@ void placeHalves(Picture& bar, const Picture& half, int top) {
       else bar.set(MirrorSum - x, top + v, colour);
     }
     const bool neckInk = (v >= 4 && v <= 8) || (v >= 10 && v <= 15);
-    if (neckInk) bar.set(RightNeckInk, top + v, paletteColour(StatusBarPalette::OutlineInk));
+    if (neckInk) bar.set(RightNeckInk, top + v, paletteColour('O'));
   }
 }
 
 } // namespace
 
 void drawGaugeTubes(Picture& bar) {
-  const NumberTable& tubes = data::tubeTones;
+  const NumberTable& tubes = data::tube_tones;
   for (int t = 0; t < tubes.rows(); ++t) {
     const CapTones tones = {packColour(tubes.at(t, 1), tubes.at(t, 2), tubes.at(t, 3)),
                             packColour(tubes.at(t, 4), tubes.at(t, 5), tubes.at(t, 6)),

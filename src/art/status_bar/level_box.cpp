@@ -1,4 +1,4 @@
-#include "art/status_bar/status_bar.h"
+#include "art/status_bar/status_bar_parts.h"
 #include "art/status_bar/status_bar_data.h"
 
 namespace zel::art::status_bar {
@@ -31,18 +31,18 @@ void drawEnd(Picture& bar, const CharMap& end, int left) {
 
 // The chequer of the glint rows changes phase where a column repeats its left neighbour.
 Colour glintRowColour(int x, int code) {
-  const NumberTable& phases = data::glintPhases;
+  const NumberTable& phases = data::glint_phases;
   for (int r = 0; r < phases.rows(); ++r) {
     if (x < phases.at(r, 0) || x > phases.at(r, 1)) continue;
     const bool onFirstPhase = x % 2 == phases.at(r, 2);
     const bool glint = code == FirstGlintRow ? onFirstPhase : !onFirstPhase;
-    return paletteColour(glint ? StatusBarPalette::FrameGlint : StatusBarPalette::FrameOrange);
+    return paletteColour(glint ? 'H' : 'A');
   }
-  return paletteColour(StatusBarPalette::FrameOrange);
+  return paletteColour('A');
 }
 
 void drawMiddle(Picture& bar) {
-  const CharMap& profile = data::middleProfile;
+  const CharMap& profile = data::middle_profile;
   for (int r = 0; r < profile.height; ++r) {
     const LegendEntry& e = profile.entry(0, r);
     for (int x = MiddleX; x < RightEndX; ++x) {
@@ -55,9 +55,9 @@ void drawMiddle(Picture& bar) {
 } // namespace
 
 void drawLevelBox(Picture& bar) {
-  drawEnd(bar, data::leftEnd, LeftEndX);
+  drawEnd(bar, data::left_end, LeftEndX);
   drawMiddle(bar);
-  drawEnd(bar, data::rightEnd, RightEndX);
+  drawEnd(bar, data::right_end, RightEndX);
 }
 
 } // namespace zel::art::status_bar

@@ -2,7 +2,6 @@
 #include "art/picture.h"
 #include "art/sprites.h"
 #include "art/ticker/caption_lines.h"
-#include "art/ticker/ticker_pictures.h"
 
 namespace zel::art {
 
@@ -11,9 +10,9 @@ namespace zel::art {
 void buildTickerCaptions(Runtime& rt) {
   for (SpriteId id = sprite::FirstTickerCaption; id <= sprite::LastTickerCaption; ++id) {
     if (id == sprite::MakerLogo) {
-      emitPicture(rt, id, ticker::makerLogoPicture());
+      buildMakerLogo(rt);
     } else if (id == sprite::Hearts) {
-      emitPicture(rt, id, ticker::heartsPicture());
+      buildHearts(rt);
     } else if (const ticker::TickerCaptionText* caption = ticker::findTickerCaptionText(id)) {
       buildCaptionSprite(rt, id, cropCaption(ticker::composeCaption(*caption)));
     }

@@ -1,6 +1,6 @@
 #include "art/art_data.h"
 #include "art/ticker/ticker_data.h"
-#include "art/ticker/ticker_pictures.h"
+#include "art/ticker/maker_logo_parts.h"
 
 namespace zel::art::ticker {
 
@@ -18,7 +18,7 @@ const CharMap& nodeMap(int kind) {
 }
 
 // One 2 by 2 link block. Orange shows a lighter line along the link's diagonal.
-void paintBlock(Picture& picture, int family, int left, int top, int rowStep) {
+void drawLinkBlock(Picture& picture, int family, int left, int top, int rowStep) {
   const Colour cyan = data::cyan_node.colour(0, 0);
   const Colour along = data::orange_link[0].colour, across = data::orange_link[1].colour;
   for (int dy = 0; dy < BlockSize; ++dy)
@@ -31,13 +31,13 @@ void paintBlock(Picture& picture, int family, int left, int top, int rowStep) {
 
 } // namespace
 
-void paintPictogram(Picture& picture) {
+void drawPictogram(Picture& picture) {
   for (int r = 0; r < data::logo_nodes.rows(); ++r)
     paintMap(picture, nodeMap(data::logo_nodes.at(r, 0)), data::logo_nodes.at(r, 1), data::logo_nodes.at(r, 2));
   for (int r = 0; r < data::logo_links.rows(); ++r) {
     const auto link = data::logo_links.row(r);
     for (int b = 0; b < link[3]; ++b)
-      paintBlock(picture, link[0], link[1] + b * BlockSize, link[2] + b * link[4], link[4]);
+      drawLinkBlock(picture, link[0], link[1] + b * BlockSize, link[2] + b * link[4], link[4]);
   }
   setNamedPixels(picture, data::logo_accents);
 }

@@ -1,5 +1,5 @@
 #include "art/sprites.h"
-#include "art/tiles/tile_pictures.h"
+#include "art/tiles/tiles_parts.h"
 
 namespace zel::art::tiles {
 
@@ -16,7 +16,7 @@ Colour greenRamp(Colour c) {
   return packColour(0, green, blue);
 }
 
-Picture makeCrateOnTargetTile(const Picture& crate) {
+Picture composeCrateOnTargetTile(const Picture& crate) {
   Picture picture(sprite::TileSize, sprite::TileSize);
   for (int y = 0; y < sprite::TileSize; ++y)
     for (int x = 0; x < sprite::TileSize; ++x)

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "art/tiles/crate_tile.h"
+#include "art/tiles/crate_tile_parts.h"
 #include "art/tiles/tile_tables.h"
 
 namespace zel::art::tiles {
@@ -21,27 +21,27 @@ double distance(double x0, double y0, double x1, double y1) {
 }
 
 Rgb pixelColour(int x, int y) { // a listed lip pixel
-  return rgbOf(findPixel(data::crateLipPixels, x, y)->colour);
+  return rgbOf(findPixel(data::crate_lip_pixels, x, y)->colour);
 }
 
-Rgb braceBody(int x, int y) { // the shading is dealt out afterwards (dealBraceBody)
+Rgb braceBody(int x, int y) { // the shading is dealt out afterwards (drawBraceBody)
   Rgb c;
-  if (listedColour(data::crateBraceByLip, x, y, c)) return c;
-  return tableRgb(data::crateBraceBody, 0);
+  if (listedColour(data::crate_brace_by_lip, x, y, c)) return c;
+  return tableRgb(data::crate_brace_body, 0);
 }
 
 // Top field: brightest at the middle of the lip, falling evenly to the ends and apex.
 Rgb topField(int x, int y, int alongMain, int alongCross, int offset) {
   Rgb listedPixel;
-  if (listedColour(data::crateFieldPixels, x, y, listedPixel)) return listedPixel;
+  if (listedColour(data::crate_field_pixels, x, y, listedPixel)) return listedPixel;
   if (alongMain == 7 || alongCross == 7) { // the shadow beside the brace
     const double middleness = std::min(1.0, 1.6 * (1.0 - std::abs(y - 12.5) / 5.5));
-    const Rgb c = mix(crateColour(CrateColour::EndFieldShadowEnds), crateColour(CrateColour::EndFieldShadowMiddle), middleness);
+    const Rgb c = mixRoundedHalfUp(paletteRgb('n'), paletteRgb('m'), middleness);
     return middleness < 0.5 ? c : wobble(c, x, y, 28);
   }
-  if (offset == 6) return wobble(crateColour(CrateColour::EndFieldShadowBlend), x, y, 29);
+  if (offset == 6) return wobble(paletteRgb('b'), x, y, 29);
   const double t = std::min(1.0, distance(x, y, 24.5, 7.0) / 8.5);
-  const Rgb c = mix(crateColour(CrateColour::EndFieldBright), crateColour(CrateColour::EndFieldFar), t);
+  const Rgb c = mixRoundedHalfUp(paletteRgb('B'), paletteRgb('F'), t);
   return t < 0.5 ? c : wobble(c, x, y, 30);
 }
 
@@ -50,19 +50,16 @@ Rgb sideField(int x, int y, bool left, int offset) {
   const bool nearApex = y >= 22; // the shadow steps one pixel out over the last rows
   const int shadowOffset = nearApex ? 7 : 6;
   if (offset == shadowOffset) {
-    if (nearApex) return wobble(crateColour(CrateColour::SideFieldShadowNearApex), x, y, 31);
+    if (nearApex) return wobble(paletteRgb('x'), x, y, 31);
     const int fromLip = left ? x - 6 : 43 - x; // 0 .. 10 along the arm
-    const Rgb c = mix(crateColour(CrateColour::SideFieldShadowAtLip), crateColour(CrateColour::SideFieldShadowDeep),
-                      1.0 - std::abs(fromLip - 5) / 5.0);
+    const Rgb c = mixRoundedHalfUp(paletteRgb('p'), paletteRgb('d'), 1.0 - std::abs(fromLip - 5) / 5.0);
     return fromLip == 5 ? c : wobble(c, x, y, 32);
   }
   const double lipX = left ? 6.0 : 43.0;
   const double t = std::min(1.0, distance(x, y, lipX, 24.5) / 10.0);
   Rgb c;
-  if (left) c = t >= 1.0 && x >= 15 ? crateColour(CrateColour::LeftFieldApex)
-                                    : mix(crateColour(CrateColour::LeftFieldDark), crateColour(CrateColour::LeftFieldFar), t);
-  else c = t >= 1.0 && x <= 34 ? crateColour(CrateColour::RightFieldApex)
-                               : mix(crateColour(CrateColour::RightFieldDark), crateColour(CrateColour::RightFieldFar), t);
+  if (left) c = t >= 1.0 && x >= 15 ? paletteRgb('a') : mixRoundedHalfUp(paletteRgb('L'), paletteRgb('l'), t);
+  else c = t >= 1.0 && x <= 34 ? paletteRgb('A') : mixRoundedHalfUp(paletteRgb('D'), paletteRgb('r'), t);
   return t < 0.5 ? c : wobble(c, x, y, 33);
 }
 
@@ -70,15 +67,15 @@ Rgb sideField(int x, int y, bool left, int offset) {
 
 Rgb lip(int x, int y) {
   Rgb listedPixel;
-  if (listedColour(data::crateLipPixels, x, y, listedPixel)) return listedPixel;
+  if (listedColour(data::crate_lip_pixels, x, y, listedPixel)) return listedPixel;
   // Every other lip pixel lies between the two ends of one blend, and takes its colour evenly
   // from them by its distance along the way.
-  const NumberTable& blends = data::crateLipBlends;
+  const NumberTable& blends = data::crate_lip_blends;
   for (int r = 0; r < blends.rows(); ++r) {
     const int x0 = blends.at(r, 0), y0 = blends.at(r, 1), x1 = blends.at(r, 2), y1 = blends.at(r, 3);
     const int fromStart = std::abs(x - x0) + std::abs(y - y0), toEnd = std::abs(x1 - x) + std::abs(y1 - y);
     const int length = std::abs(x1 - x0) + std::abs(y1 - y0);
-    if (fromStart + toEnd == length) return mix(pixelColour(x0, y0), pixelColour(x1, y1), fromStart / double(length));
+    if (fromStart + toEnd == length) return mixRoundedHalfUp(pixelColour(x0, y0), pixelColour(x1, y1), fromStart / double(length));
   }
   return NoPixel;
 }
@@ -88,10 +85,10 @@ Rgb panelInside(int x, int y) {
   const int offset = std::min(alongMain, alongCross);
   const Field field = fieldOf(x, y);
   if (offset <= 3) return braceBody(x, y);
-  if (offset == 4) return wobble(crateColour(CrateColour::BraceRim), x, y, 25);
+  if (offset == 4) return wobble(paletteRgb('R'), x, y, 25);
   if (offset == 5) {
-    const CrateColour edge = field == Field::Top ? CrateColour::BraceEdgeByEndField : CrateColour::BraceEdgeBySideField;
-    return wobble(crateColour(edge), x, y, 27);
+    const char edge = field == Field::Top ? 'T' : 'S';
+    return wobble(paletteRgb(edge), x, y, 27);
   }
   if (field == Field::Top) return topField(x, y, alongMain, alongCross, offset);
   return sideField(x, y, field == Field::Left, offset);

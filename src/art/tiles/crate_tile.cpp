@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "art/sprites.h"
-#include "art/tiles/crate_tile.h"
-#include "art/tiles/tile_pictures.h"
+#include "art/tiles/crate_tile_parts.h"
+#include "art/tiles/tiles_parts.h"
 #include "art/tiles/tile_random.h"
 #include "art/tiles/tile_tables.h"
 
@@ -27,32 +27,32 @@ Rgb upperHalf(int x, int y) { // y 0-24
 // may fall there, so a colour that would is moved to the nearest level outside.
 Rgb clearOfRampSeam(Rgb c) {
   while (true) {
-    const int grey = lumaGrey(pack(c));
+    const int grey = lumaGrey(packRgb(c));
     if (grey < 116 || grey > 118) return c;
     if (grey == 116) c = shade(c, -1, -1, 0);
     else c = shade(c, 1, 1, 0);
   }
 }
 
-void paintMirroredHalves(Picture& picture) {
+void drawMirroredHalves(Picture& picture) {
   for (int y = 0; y < 25; ++y)
     for (int x = 0; x < Size; ++x) {
       const Rgb c = upperHalf(x, y);
       if (c.r == 0 && c.g == 0 && c.b == 0) continue;
-      const Colour colour = pack(clearOfRampSeam(c));
+      const Colour colour = packRgb(clearOfRampSeam(c));
       picture.set(x, y, colour);
       picture.set(x, 49 - y, colour);
     }
 }
 
 bool dealtBraceBody(int x, int y) { // upper half
-  if (x < 6 || x > 43 || y < 7 || y > 24 || findPixel(data::crateBraceByLip, x, y) != nullptr) return false;
+  if (x < 6 || x > 43 || y < 7 || y > 24 || findPixel(data::crate_brace_by_lip, x, y) != nullptr) return false;
   return std::min(std::abs(x - y), std::abs(x + y - 49)) <= 3;
 }
 
 // The brace body's faint shading: its commonest colours as often as they are meant to be (half of
 // it in the upper half, which the lower mirrors), the rest in rarer near shades, in shuffled places.
-void dealBraceBody(Picture& picture) {
+void drawBraceBody(Picture& picture) {
   std::vector<std::pair<int, int>> places;
   for (int y = 0; y < 25; ++y)
     for (int x = 0; x < Size; ++x)
@@ -64,30 +64,30 @@ void dealBraceBody(Picture& picture) {
     picture.set(places[next].first, places[next].second, c);
     picture.set(places[next].first, 49 - places[next].second, c);
   };
-  const NumberTable& body = data::crateBraceBody;
+  const NumberTable& body = data::crate_brace_body;
   for (int c = 0; c < body.rows(); ++c)
-    for (int n = 0; n < body.at(c, 3) / 2 && next < places.size(); ++n, ++next) deal(pack(tableRgb(body, c)));
-  const NumberTable& shades = data::crateBraceBodyShades;
-  for (int k = 0; next < places.size(); ++k, ++next) deal(pack(tableRgb(shades, k % shades.rows())));
+    for (int n = 0; n < body.at(c, 3) / 2 && next < places.size(); ++n, ++next) deal(packRgb(tableRgb(body, c)));
+  const NumberTable& shades = data::crate_brace_body_shades;
+  for (int k = 0; next < places.size(); ++k, ++next) deal(packRgb(tableRgb(shades, k % shades.rows())));
 }
 
 // The outer right column is the one place where the lower half was not drawn as a mirror.
-void driftRightColumn(Picture& picture) {
-  const NumberTable& drift = data::crateRightColumnDrift;
+void drawRightColumnDrift(Picture& picture) {
+  const NumberTable& drift = data::crate_right_column_drift;
   for (int i = 0; i < drift.rows(); ++i) {
     const int y = drift.at(i, 0);
     const Rgb c = rgbOf(picture.at(49, y));
-    picture.set(49, y, pack(clearOfRampSeam({c.r + drift.at(i, 1), c.g, c.b})));
+    picture.set(49, y, packRgb(clearOfRampSeam({c.r + drift.at(i, 1), c.g, c.b})));
   }
 }
 
 } // namespace
 
-Picture makeCrateTile() {
+Picture composeCrateTile() {
   Picture picture(Size, Size);
-  paintMirroredHalves(picture);
-  dealBraceBody(picture);
-  driftRightColumn(picture);
+  drawMirroredHalves(picture);
+  drawBraceBody(picture);
+  drawRightColumnDrift(picture);
   return picture;
 }
 

@@ -4,14 +4,14 @@
 #include "art/sprites.h"
 #include "art/tiles/tile_random.h"
 #include "art/tiles/tile_tables.h"
-#include "art/tiles/target_tile.h"
+#include "art/tiles/target_tile_parts.h"
 
 namespace zel::art::tiles {
 
 namespace {
 
 constexpr int Size = sprite::TileSize;
-enum CloverCode { Plate = 0, Leaf = 1, DarkRim = 2, Darkest = 3 }; // the targetClover map's codes
+enum CloverCode { Plate = 0, Leaf = 1, DarkRim = 2, Darkest = 3 }; // the target_clover map's codes
 
 bool leaf(int x, int y) { return x >= 0 && y >= 0 && x < Size && y < Size && cloverLeafPixel(x, y); }
 
@@ -25,7 +25,7 @@ int sidesIn(int x, int y) { return leaf(x - 1, y) + leaf(x + 1, y) + leaf(x, y -
 
 // The leaves: fill darkening downwards, lighter at the outline and at staircase corners, then
 // the broken dark rim and the stem.
-void paintLeaves(Picture& picture) {
+void drawLeaves(Picture& picture) {
   for (int y = 0; y < Size; ++y)
     for (int x = 0; x < Size; ++x) {
       if (!leaf(x, y)) continue;
@@ -36,19 +36,19 @@ void paintLeaves(Picture& picture) {
       if (out == 1) g = fill + static_cast<int>(h % 9) - 2; // plain outline: near the fill
       else if (out == 2) g = 106 + static_cast<int>(h % 23);
       else if (out >= 3) g = 126 + static_cast<int>(h % 15);
-      const int code = data::targetClover.code(x, y);
+      const int code = data::target_clover.code(x, y);
       if (code == DarkRim) g = 45 + static_cast<int>(pixelHash(x, y, 14) % 20);
       if (code == Darkest) g = 33;
       setGrey(picture, x, y, g);
     }
-  setNamedPixels(picture, data::targetCloverStem);
+  setNamedPixels(picture, data::target_clover_stem);
 }
 
 using Marks = std::array<std::array<bool, Size>, Size>; // [y][x]
 
 // Around the clover: half-tones at the staircase, elsewhere the light halo. Gives the pixels it
 // painted.
-Marks paintHalo(Picture& picture) {
+Marks drawHalo(Picture& picture) {
   Marks halo{};
   for (int y = 1; y < Size - 1; ++y)
     for (int x = 1; x < Size - 1; ++x) {
@@ -68,7 +68,7 @@ Marks paintHalo(Picture& picture) {
       else if (in >= 3) setGrey(picture, x, y, 164 + static_cast<int>(h % 13));
       else setGrey(picture, x, y, 216 + static_cast<int>(h % 11));
     }
-  for (const NamedPixel& p : data::targetCloverHalo) {
+  for (const NamedPixel& p : data::target_clover_halo) {
     picture.set(p.x, p.y, p.colour);
     halo[p.y][p.x] = true;
   }
@@ -77,7 +77,7 @@ Marks paintHalo(Picture& picture) {
 }
 
 // A faint second ring just lighter than the plate around the halo.
-void paintRing(Picture& picture, const Marks& halo) {
+void drawRing(Picture& picture, const Marks& halo) {
   for (int y = 1; y < Size - 1; ++y)
     for (int x = 1; x < Size - 1; ++x) {
       if (halo[y][x] || leaf(x, y) || stem(x, y)) continue;
@@ -91,13 +91,13 @@ void paintRing(Picture& picture, const Marks& halo) {
 
 } // namespace
 
-bool cloverLeafPixel(int x, int y) { return data::targetClover.code(x, y) != Plate; }
+bool cloverLeafPixel(int x, int y) { return data::target_clover.code(x, y) != Plate; }
 
-void paintClover(Picture& picture) {
-  paintLeaves(picture);
-  const Marks halo = paintHalo(picture);
-  paintRing(picture, halo);
-  setNamedPixels(picture, data::targetStemEnd);
+void drawClover(Picture& picture) {
+  drawLeaves(picture);
+  const Marks halo = drawHalo(picture);
+  drawRing(picture, halo);
+  setNamedPixels(picture, data::target_stem_end);
 }
 
 } // namespace zel::art::tiles

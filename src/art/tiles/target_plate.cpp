@@ -3,7 +3,7 @@
 #include "art/sprites.h"
 #include "art/tiles/tile_random.h"
 #include "art/tiles/tile_tables.h"
-#include "art/tiles/target_tile.h"
+#include "art/tiles/target_tile_parts.h"
 
 namespace zel::art::tiles {
 
@@ -26,36 +26,36 @@ int plateGrey(int x, int y) {
 
 // Top edge and the two top corners; side edges: flat lines that do not darken downwards as the
 // face does.
-void paintEdges(Picture& picture) {
+void drawEdges(Picture& picture) {
   for (int x = 3; x <= 46; ++x) {
     setGrey(picture, x, 0, 223 + (pixelHash(x, 0, 5) % 4 == 0 ? 1 : 0) - (pixelHash(x, 0, 6) % 4 == 0 ? 1 : 0));
     setGrey(picture, x, 1, 209 + static_cast<int>(pixelHash(x, 1, 7) % 5) - 2);
   }
-  setNamedPixels(picture, data::targetEdgePixels);
+  setNamedPixels(picture, data::target_edge_pixels);
   for (int y = 8; y <= 38; ++y) setGrey(picture, 0, y, 204 + static_cast<int>(pixelHash(0, y, 8) % 3) - 1);
   for (int y = 8; y <= 28; ++y) setGrey(picture, 49, y, 205);
   for (int y = 29; y <= 38; ++y) setGrey(picture, 49, y, 204);
 }
 
 // Screws: the right head of each pair is the left one mirrored.
-void paintScrews(Picture& picture) {
+void drawScrews(Picture& picture) {
   for (int row = 0; row < 4; ++row)
     for (int col = 0; col < 4; ++col) {
-      setGrey(picture, 2 + col, 2 + row, data::targetTopScrew.at(row, col));
-      setGrey(picture, 47 - col, 2 + row, data::targetTopScrew.at(row, col));
-      setGrey(picture, 2 + col, 39 + row, data::targetBottomScrew.at(row, col));
-      setGrey(picture, 47 - col, 39 + row, data::targetBottomScrew.at(row, col));
+      setGrey(picture, 2 + col, 2 + row, data::target_top_screw.at(row, col));
+      setGrey(picture, 47 - col, 2 + row, data::target_top_screw.at(row, col));
+      setGrey(picture, 2 + col, 39 + row, data::target_bottom_screw.at(row, col));
+      setGrey(picture, 47 - col, 39 + row, data::target_bottom_screw.at(row, col));
     }
   for (int col = 0; col < 4; ++col) {
-    setGrey(picture, 2 + col, 6, data::targetScrewUnderline.at(0, col));
-    setGrey(picture, 47 - col, 6, data::targetScrewUnderline.at(0, col));
+    setGrey(picture, 2 + col, 6, data::target_screw_underline.at(0, col));
+    setGrey(picture, 47 - col, 6, data::target_screw_underline.at(0, col));
   }
-  setNamedPixels(picture, data::targetScrewPixels);
+  setNamedPixels(picture, data::target_screw_pixels);
 }
 
 // The front: the plate's last row, the lip and the front side in shadow.
-void paintFront(Picture& picture) {
-  const NumberTable& rows = data::targetFrontRows; // 15 left-end greys (0: the middle's), the middle
+void drawFront(Picture& picture) {
+  const NumberTable& rows = data::target_front_rows; // 15 left-end greys (0: the middle's), the middle
   for (int row = 0; row < rows.rows(); ++row) {
     const int y = 43 + row;
     for (int x = 0; x < 25; ++x) {
@@ -68,24 +68,24 @@ void paintFront(Picture& picture) {
       setGrey(picture, 49 - x, y, g + (x < 6 ? jitter : 0));
     }
   }
-  setNamedPixels(picture, data::targetFrontPixels);
+  setNamedPixels(picture, data::target_front_pixels);
 }
 
 } // namespace
 
 int plateRowGrey(int y) {
-  const NumberTable& bands = data::targetPlateRows;
+  const NumberTable& bands = data::target_plate_rows;
   for (int r = 0; r < bands.rows(); ++r)
     if (y <= bands.at(r, 0)) return bands.at(r, 1);
   return bands.at(bands.rows() - 1, 1);
 }
 
-void paintPlate(Picture& picture) {
+void drawPlate(Picture& picture) {
   for (int y = 0; y < Size; ++y)
     for (int x = 0; x < Size; ++x) setGrey(picture, x, y, plateGrey(x, y));
-  paintEdges(picture);
-  paintScrews(picture);
-  paintFront(picture);
+  drawEdges(picture);
+  drawScrews(picture);
+  drawFront(picture);
 }
 
 } // namespace zel::art::tiles

@@ -1,13 +1,13 @@
 #include "art/sprites.h"
-#include "art/tiles/target_tile.h"
-#include "art/tiles/tile_pictures.h"
+#include "art/tiles/target_tile_parts.h"
+#include "art/tiles/tiles_parts.h"
 
 namespace zel::art::tiles {
 
-Picture makeTargetTile() {
+Picture composeTargetTile() {
   Picture picture(sprite::TileSize, sprite::TileSize);
-  paintPlate(picture);
-  paintClover(picture);
+  drawPlate(picture);
+  drawClover(picture);
   return picture;
 }
 

@@ -4,7 +4,7 @@
 
 #include "art/tiles/tile_random.h"
 #include "art/tiles/tile_tables.h"
-#include "art/tiles/wall_tile.h"
+#include "art/tiles/wall_tile_parts.h"
 
 namespace zel::art::tiles {
 
@@ -19,7 +19,7 @@ struct Stroke {
 };
 
 Stroke crease(int row) {
-  const NumberTable& t = data::wallCreases;
+  const NumberTable& t = data::wall_creases;
   return {double(t.at(row, 0)), double(t.at(row, 1)), double(t.at(row, 2)), double(t.at(row, 3)), t.at(row, 4) / 10.0};
 }
 
@@ -72,7 +72,7 @@ private:
 };
 
 double patchLift(int x, int y) {
-  const NumberTable& patches = data::wallLightPatches;
+  const NumberTable& patches = data::wall_light_patches;
   double lift = 0;
   for (int i = 0; i < patches.rows(); ++i) {
     const double left = patches.at(i, 0), top = patches.at(i, 1), right = patches.at(i, 2), bottom = patches.at(i, 3);
@@ -87,7 +87,7 @@ double patchLift(int x, int y) {
 double faceIntent(int x, int y, const FaceRelief& relief) {
   double v = 131.0 + (x <= 18 ? 3.0 : x <= 21 ? 1.5 : 0.0);
   v += relief.at(x, y) + jitter(x, y, 31, 2.0) + patchLift(x, y);
-  for (int i = 0; i < data::wallCreases.rows(); ++i) {
+  for (int i = 0; i < data::wall_creases.rows(); ++i) {
     const Stroke c = crease(i);
     const double d = segmentDistance(x, y, c);
     if (d <= c.width / 2) v = std::min(v, 104.0 + jitter(x, y, 32, 3.0) + 5.0 * d);

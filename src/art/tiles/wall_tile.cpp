@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "art/sprites.h"
-#include "art/tiles/tile_pictures.h"
+#include "art/tiles/tiles_parts.h"
 #include "art/tiles/tile_random.h"
 #include "art/tiles/tile_tables.h"
-#include "art/tiles/wall_tile.h"
+#include "art/tiles/wall_tile_parts.h"
 
 namespace zel::art::tiles {
 
@@ -17,23 +17,23 @@ namespace {
 constexpr int Size = sprite::TileSize;
 
 bool wallPlotted(int x, int y) {
-  const NumberTable& cuts = data::wallCuts;
+  const NumberTable& cuts = data::wall_cuts;
   for (int r = 0; r < cuts.rows(); ++r)
     if (cuts.at(r, 0) == y && x >= cuts.at(r, 1) && x <= cuts.at(r, 2)) return false;
   return true;
 }
 
 bool inDarkSpot(int x, int y) {
-  const NumberTable& spot = data::wallDarkSpot;
+  const NumberTable& spot = data::wall_dark_spot;
   return x >= spot.at(0, 0) && y >= spot.at(0, 1) && y <= spot.at(0, 2);
 }
 
 bool isFrameFarDot(int x, int y) {
-  const NumberTable& far = data::wallFrameFarDots;
+  const NumberTable& far = data::wall_frame_far_dots;
   return (x == 43 && y <= 16 && listed(far, y)) || (y == 43 && x <= 16 && listed(far, x));
 }
 
-const NamedPixel* namedWallPixel(int x, int y) { return findPixel(data::wallNamedPixels, x, y); }
+const NamedPixel* namedWallPixel(int x, int y) { return findPixel(data::wall_named_pixels, x, y); }
 
 // Smooth noise along an edge: random knots every `spacing` pixels, joined by smoothstep curves.
 class EdgeWave {
@@ -68,13 +68,13 @@ std::array<double, 5> darkLineBases() {
       if (!wallPlotted(x, y) || inWallFace(x, y) || x + y <= 50) continue;
       const size_t line = static_cast<size_t>(std::min(49 - x, 49 - y));
       ++count[line];
-      if (listedPoint(data::wallDarkCorner, x, y)) ++dark[line], darkSum[line] += 56;
+      if (listedPoint(data::wall_dark_corner, x, y)) ++dark[line], darkSum[line] += 56;
       else if (inDarkSpot(x, y)) ++dark[line], darkSum[line] += 66;
       if (const NamedPixel* named = namedWallPixel(x, y)) ++dark[line], darkSum[line] += colourRed(named->colour);
     }
   std::array<double, 5> base{};
   for (size_t d = 0; d < 5; ++d)
-    base[d] = (data::wallDarkLineTones.at(static_cast<int>(d), 0) * count[d] - darkSum[d]) / (count[d] - dark[d]);
+    base[d] = (data::wall_dark_line_tones.at(static_cast<int>(d), 0) * count[d] - darkSum[d]) / (count[d] - dark[d]);
   return base;
 }
 
@@ -82,13 +82,13 @@ double lightBevelIntent(int x, int y, const Waves& waves) {
   const int line = std::min(x, y);
   const bool top = y <= x;
   const int along = top ? x : y;
-  const NumberTable& tones = data::wallLightLineTones; // per line: on a rib or dot, between
+  const NumberTable& tones = data::wall_light_line_tones; // per line: on a rib or dot, between
   if (line == 0) return tones.at(0, 1) - 7 + 14 * waves.outline.at(along) + jitter(x, y, 45, 1.5);
   if (line <= 4) {
-    const bool rib = listed(top ? data::wallTopRibs : data::wallLeftRibs, along);
+    const bool rib = listed(top ? data::wall_top_ribs : data::wall_left_ribs, along);
     return tones.at(line, rib ? 0 : 1) + 4 * (top ? waves.top : waves.left).at(along) + jitter(x, y, 46, 4);
   }
-  const bool dot = listed(top ? data::wallTopDots : data::wallLeftDots, along);
+  const bool dot = listed(top ? data::wall_top_dots : data::wall_left_dots, along);
   return tones.at(5, dot ? 0 : 1) + jitter(x, y, 47, dot ? 12 : 14);
 }
 
@@ -109,9 +109,9 @@ struct WallIntents {
   std::array<double, 5> darkLineBase = darkLineBases();
 
   double at(int x, int y) const {
-    if (listedPoint(data::wallDarkCorner, x, y)) return 56 + jitter(x, y, 41, 6);
+    if (listedPoint(data::wall_dark_corner, x, y)) return 56 + jitter(x, y, 41, 6);
     if (inDarkSpot(x, y)) return 66 + jitter(x, y, 42, 5);
-    if (listedPoint(data::wallCornerEdges, x, y)) return 68 + jitter(x, y, 43, 5);
+    if (listedPoint(data::wall_corner_edges, x, y)) return 68 + jitter(x, y, 43, 5);
     if (inWallFace(x, y) && isFrameFarDot(x, y)) return 194 + jitter(x, y, 44, 12);
     if (inWallFace(x, y)) return face[static_cast<size_t>(y - WallFaceFirst)][static_cast<size_t>(x - WallFaceFirst)];
     if (x + y <= 50) return lightBevelIntent(x, y, waves);
@@ -139,7 +139,7 @@ void handOutTones(Picture& picture, std::vector<Intent>& intents) {
   std::vector<double> intended;
   for (const Intent& i : intents) intended.push_back(i.tone);
   std::vector<int> tones = wallToneList(intended);
-  for (const NamedPixel& p : data::wallNamedPixels) tones.erase(std::find(tones.begin(), tones.end(), colourRed(p.colour)));
+  for (const NamedPixel& p : data::wall_named_pixels) tones.erase(std::find(tones.begin(), tones.end(), colourRed(p.colour)));
   std::stable_sort(intents.begin(), intents.end(), [](const Intent& a, const Intent& b) { return a.tone < b.tone; });
   if (tones.size() != intents.size()) throw std::logic_error("wall tones do not match the wall's pixels");
   for (size_t i = 0; i < intents.size(); ++i) picture.set(intents[i].x, intents[i].y, packColour(tones[i], tones[i], 0));
@@ -170,7 +170,7 @@ void keepFaceUnderCeiling(Picture& picture, const std::vector<Intent>& intents) 
 
 } // namespace
 
-Picture makeWallTile() {
+Picture composeWallTile() {
   Picture picture(Size, Size);
   std::vector<Intent> intents = wallIntents(picture);
   handOutTones(picture, intents);

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "art/tiles/tile_tables.h"
-#include "art/tiles/wall_tile.h"
+#include "art/tiles/wall_tile_parts.h"
 
 namespace zel::art::tiles {
 
@@ -53,8 +53,8 @@ void spreadOver(std::vector<int>& tones, const std::vector<int>& levels, const s
 
 // How many pixels the palette gives tone v, or 0 for a tone off the palette.
 int paletteCount(int v) {
-  for (int r = 0; r < data::wallPalette.rows(); ++r)
-    if (data::wallPalette.at(r, 0) == v) return data::wallPalette.at(r, 1);
+  for (int r = 0; r < data::wall_palette.rows(); ++r)
+    if (data::wall_palette.at(r, 0) == v) return data::wall_palette.at(r, 1);
   return 0;
 }
 
@@ -72,15 +72,15 @@ std::array<double, 256> toneDensity(const std::vector<double>& intendedTones) {
 std::vector<int> wallToneList(const std::vector<double>& intendedTones) {
   const std::array<double, 256> density = toneDensity(intendedTones);
   std::vector<int> tones;
-  for (int b = 0; b < data::wallToneBands.rows(); ++b) {
-    int rest = data::wallToneBands.at(b, 2);
+  for (int b = 0; b < data::wall_tone_bands.rows(); ++b) {
+    int rest = data::wall_tone_bands.at(b, 2);
     std::vector<int> levels;
     std::vector<double> weights;
-    for (int v = data::wallToneBands.at(b, 0); v <= data::wallToneBands.at(b, 1); ++v) {
+    for (int v = data::wall_tone_bands.at(b, 0); v <= data::wall_tone_bands.at(b, 1); ++v) {
       if (const int onPalette = paletteCount(v); onPalette > 0) {
         tones.insert(tones.end(), static_cast<size_t>(onPalette), v);
         rest -= onPalette;
-      } else if (!listed(data::wallUnusedTones, v)) {
+      } else if (!listed(data::wall_unused_tones, v)) {
         levels.push_back(v);
         // The band above the face's ceiling is short of pixels meant for it; leaning its spare
         // pixels towards the face's light patches keeps the bright bevel lines from being lifted.

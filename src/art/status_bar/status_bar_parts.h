@@ -3,23 +3,14 @@
 // its sprite. Only the level box overlaps others: the caption "LEVEL" and the coin stand on its
 // grey interior, so they are drawn after it.
 
+#include "art/art_data.h"
 #include "art/picture.h"
+#include "art/status_bar/status_bar_data.h"
 
 namespace zel::art::status_bar {
 
-// The colours that more than one element uses, in the order of the palette table.
-enum class StatusBarPalette {
-  OutlineInk,
-  FrameOrange,
-  FrameBrown,
-  FrameGlint,
-  FillGrey,
-  FillShadow,
-  FillLight,
-  GlassGrey,
-  CaptionWhite,
-};
-Colour paletteColour(StatusBarPalette name);
+// The colours that more than one element uses, by their symbols in the palette table.
+constexpr Colour paletteColour(char symbol) { return legendColour(data::palette, symbol); }
 
 void drawCaptions(Picture& bar);
 void drawGaugeTubes(Picture& bar);

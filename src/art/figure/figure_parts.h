@@ -24,13 +24,12 @@ private:
   std::array<char, FrameSize * FrameSize> cells_;
 };
 
+// The figure's palette: the colour that the region maps' legend gives a class symbol.
+Colour paletteColour(char cls);
+
 // The classes of a frame that has a region map; the side-view steps take the rows above their
 // maps from the standing frame, whose head they keep.
 ClassGrid classesOf(int frame);
-
-Rgb rgbOf(Colour c);
-Colour packRgb(Rgb c);
-Rgb lerp(Rgb a, Rgb b, double t);
 
 // Every pixel of the grid's classes shaded, the rest not plotted.
 Picture shadedFrame(int frame, const ClassGrid& grid);

@@ -1,7 +1,7 @@
 #pragma once
 // The chess picture's surfaces as its map codes them, and the tone of each at a pixel.
 
-#include "art/sayings/shade.h"
+#include "art/sayings/grain.h"
 
 namespace zel::art::sayings {
 

@@ -5,10 +5,10 @@
 
 namespace zel::art::tiles {
 
-Picture makeWallTile();
-Picture makeCrateTile();
-Picture makeTargetTile();
-Picture makeCrateOnTargetTile(const Picture& crate);
+Picture composeWallTile();
+Picture composeCrateTile();
+Picture composeTargetTile();
+Picture composeCrateOnTargetTile(const Picture& crate);
 
 // The recolouring of the crate into greens: Rec. 601 luma, truncated, onto a green ramp of two segments.
 int lumaGrey(Colour c);

@@ -1,7 +1,6 @@
 #pragma once
 // The elements of the cross icon: its outline and shadow rim, the red disc and the white X.
 
-#include "art/icons/shading.h"
 #include "art/picture.h"
 
 namespace zel::art::icons {
@@ -13,11 +12,10 @@ bool crossRim(int x, int y);
 // One of the pixels that form the white X.
 bool crossStroke(int x, int y);
 
-Tone crossRimShade(int x, int y);
-Tone crossDiscShade(int x, int y);
-
+// Every pixel inside the outline: the shadow rim and the red disc.
+void drawDiscAndRim(Picture& picture);
 // Lays the X and its fringe over the disc already in the picture.
-void paintCrossStrokes(Picture& picture);
+void drawCrossStrokes(Picture& picture);
 // Only the X may be this light in every channel.
 constexpr int StrokeLevel = 190;
 void keepOffStrokeLevel(Picture& picture);

@@ -1,9 +1,7 @@
 #include <cmath>
 
-#include "art/icons/icon_pictures.h"
-#include "art/icons/icons_data.h"
-#include "art/icons/shading.h"
-#include "art/sprites.h"
+#include "art/icons/key_marker_parts.h"
+#include "art/tone.h"
 
 namespace zel::art::icons {
 
@@ -39,7 +37,7 @@ double ballShare(int x, int y) {
 // The colour of the ball's edge all round: pale where the light grazes the top, darkest at the
 // right, a reflected glow at the bottom.
 Tone edgeShade(double degrees) {
-  static const std::pair<double, Tone> stops[] = {
+  static const RampStop stops[] = {
       {-180, {87, 169, 44}},  {-135, {146, 212, 96}}, {-90, {197, 227, 178}}, {-45, {128, 194, 112}},
       {0, {40, 117, 35}},     {45, {47, 120, 44}},    {90, {93, 156, 77}},    {135, {84, 160, 58}},
       {180, {87, 169, 44}}};
@@ -52,7 +50,7 @@ constexpr double LightX = -0.773, LightY = -0.634;
 // The rim band: saturated yellow-green where it faces the light, dark green away from it.
 Tone rimShade(const Place& p) {
   const double facing = p.distance > 0 ? (p.dx * LightX + p.dy * LightY) / p.distance : 0;
-  static const std::pair<double, Tone> stops[] = {
+  static const RampStop stops[] = {
       {-1, {31, 126, 17}}, {-0.3, {54, 152, 14}}, {0.3, {96, 204, 9}}, {0.75, {116, 223, 19}}, {1, {128, 236, 12}}};
   return ramp(stops, facing);
 }
@@ -82,7 +80,9 @@ Tone ballShade(int x, int y) {
   return mix(Ground, inside, ballShare(x, y));
 }
 
-void paintGroundAndBall(Picture& picture) {
+} // namespace
+
+void drawGroundAndBall(Picture& picture) {
   const Colour ground = packTone(Ground);
   for (int y = 0; y < picture.height(); ++y)
     for (int x = 0; x < picture.width(); ++x) {
@@ -95,25 +95,6 @@ void paintGroundAndBall(Picture& picture) {
       if (c == ground) c = packColour(249, 250, 248);
       picture.set(x, y, c);
     }
-}
-
-void setKeyMarkerNamedPixels(Picture& picture) {
-  setNamedPixels(picture, data::groundTints);
-  setNamedPixels(picture, data::outlinePixels);
-  setNamedPixels(picture, data::rimLightPixels);
-  setNamedPixels(picture, data::rimDarkestPixels);
-  setNamedPixels(picture, data::bodyPixels);
-  setNamedPixels(picture, data::highlightArc);
-  setNamedPixels(picture, data::highlightPixels);
-}
-
-} // namespace
-
-Picture keyMarkerPicture() {
-  Picture picture(sprite::KeyMarkerSize, sprite::KeyMarkerSize);
-  paintGroundAndBall(picture);
-  setKeyMarkerNamedPixels(picture);
-  return picture;
 }
 
 } // namespace zel::art::icons

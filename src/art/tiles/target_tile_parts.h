@@ -17,7 +17,7 @@ int plateRowGrey(int y);
 bool cloverLeafPixel(int x, int y);
 
 // The plate with its edges, screws and front; then the clover with its halo.
-void paintPlate(Picture& picture);
-void paintClover(Picture& picture);
+void drawPlate(Picture& picture);
+void drawClover(Picture& picture);
 
 } // namespace zel::art::tiles

@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "art/art_data.h"
-#include "art/sayings/chess_surfaces.h"
-#include "art/sayings/saying_pictures.h"
+#include "art/builders.h"
+#include "art/sayings/chess_picture_parts.h"
 #include "art/sayings/sayings_data.h"
 #include "art/sprites.h"
 
-namespace zel::art::sayings {
+namespace zel::art {
+
+namespace sayings {
 
 namespace {
 
@@ -47,9 +49,7 @@ Tone softened(const CharMap& map, const std::vector<Tone>& tones, int x, int y) 
   return darkest ? mix(own, *darkest, 0.4) : own;
 }
 
-} // namespace
-
-Picture chessPicture() {
+Picture composeChessPicture() {
   const CharMap& map = data::chess_surfaces;
   std::vector<Tone> tones(static_cast<size_t>(ChessWidth * ChessHeight), Tone{0, 0, 0});
   for (int y = 0; y < ChessHeight; ++y)
@@ -69,4 +69,10 @@ Picture chessPicture() {
   return picture;
 }
 
-} // namespace zel::art::sayings
+} // namespace
+
+} // namespace sayings
+
+void buildChessPicture(Runtime& rt) { emitPicture(rt, sprite::ChessPicture, sayings::composeChessPicture()); }
+
+} // namespace zel::art

@@ -1,23 +1,22 @@
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "art/art_data.h"
-#include "art/tone.h"
+#include "art/builders.h"
+#include "art/sprites.h"
 #include "art/ticker/ticker_data.h"
-#include "art/ticker/ticker_pictures.h"
+#include "art/tone.h"
 
-namespace zel::art::ticker {
+namespace zel::art {
+
+namespace ticker {
 
 namespace {
 
+constexpr int HeartsWidth = 105, HeartsHeight = 20;
 constexpr int HeartWidth = 23, HeartPitch = 41, HeartBody = 17;
 enum MaskCode { Heart = 1, Notch = 2, Shadow = 3, Point = 4 };
-
-// No channel at 0, so no shade of the hearts can come out as see-through black.
-Colour packed(Tone c) {
-  auto channel = [](double v) { return static_cast<uint8_t>(std::clamp(std::lround(v), 1L, 255L)); };
-  return packColour(channel(c.r), channel(c.g), channel(c.b));
-}
 
 bool inHeart(int x, int y) {
   if (x < 0 || y < 0 || x >= HeartWidth || y >= HeartBody) return false;
@@ -27,11 +26,12 @@ bool inHeart(int x, int y) {
 
 // The body's ramp from the highlight outwards.
 Tone bodyColour(int x, int y) {
-  const auto& ramp = data::heart_body_ramp;
-  const double d = 10.0 * std::hypot(x - 3.0, (y - 4.0) * 1.15);
-  for (size_t i = 1; i < std::size(ramp); ++i)
-    if (d <= ramp[i].x) return mix(toneOf(ramp[i - 1].colour), toneOf(ramp[i].colour), (d - ramp[i - 1].x) / (ramp[i].x - ramp[i - 1].x));
-  return toneOf(std::end(ramp)[-1].colour);
+  static const std::vector<RampStop> stops = [] {
+    std::vector<RampStop> list;
+    for (const NamedPixel& p : data::heart_body_ramp) list.push_back({static_cast<double>(p.x), toneOf(p.colour)});
+    return list;
+  }();
+  return ramp(stops, 10.0 * std::hypot(x - 3.0, (y - 4.0) * 1.15));
 }
 
 // The point's orange, brightest at its tip.
@@ -75,16 +75,14 @@ Tone grained(Tone c, int x, int y) {
 Colour heartPixel(int x, int y, int code) {
   switch (code) {
   case Notch: return data::heart_greys[1].colour;
-  case Shadow: return packed(grained(shadowColour(x, y), x, y));
+  case Shadow: return packToneEachChannelOpaque(grained(shadowColour(x, y), x, y));
   case Point: return data::heart_point[y == data::heart_point[2].y ? 2 : 3].colour;
-  default: return packed(grained(heartColour(x, y), x, y));
+  default: return packToneEachChannelOpaque(grained(heartColour(x, y), x, y));
   }
 }
 
-} // namespace
-
 // Three identical hearts, 41 columns apart.
-Picture heartsPicture() {
+Picture composeHearts() {
   Picture hearts(HeartsWidth, HeartsHeight);
   for (int y = 0; y < data::heart_mask.height; ++y)
     for (int x = 0; x < data::heart_mask.width; ++x) {
@@ -95,4 +93,10 @@ Picture heartsPicture() {
   return hearts;
 }
 
-} // namespace zel::art::ticker
+} // namespace
+
+} // namespace ticker
+
+void buildHearts(Runtime& rt) { emitPicture(rt, sprite::Hearts, ticker::composeHearts()); }
+
+} // namespace zel::art

@@ -3,14 +3,17 @@
 #include <cmath>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "art/art_data.h"
-#include "art/sayings/saying_pictures.h"
+#include "art/builders.h"
+#include "art/sayings/grain.h"
 #include "art/sayings/sayings_data.h"
-#include "art/sayings/shade.h"
 #include "art/sprites.h"
 
-namespace zel::art::sayings {
+namespace zel::art {
+
+namespace sayings {
 
 namespace {
 
@@ -24,14 +27,14 @@ double fromHighlight(int x, int y) { return std::hypot(x - HighlightX, y - Highl
 
 // The glow's mean colours by whole distance, read between the listed distances.
 Tone glowAt(double distance) {
-  const NumberTable& glow = data::check_glow;
-  const double d = std::min(distance, static_cast<double>(glow.rows() - 1));
-  const int below = static_cast<int>(d);
-  const int above = std::min(below + 1, glow.rows() - 1);
-  auto tone = [&glow](int row) {
-    return Tone{static_cast<double>(glow.at(row, 1)), static_cast<double>(glow.at(row, 2)), static_cast<double>(glow.at(row, 3))};
-  };
-  return mix(tone(below), tone(above), d - below);
+  static const std::vector<RampStop> stops = [] {
+    const NumberTable& glow = data::check_glow;
+    std::vector<RampStop> list;
+    for (int row = 0; row < glow.rows(); ++row)
+      list.push_back({static_cast<double>(row), toneOf(Rgb{glow.at(row, 1), glow.at(row, 2), glow.at(row, 3)})});
+    return list;
+  }();
+  return ramp(stops, distance);
 }
 
 // Beyond the glow every green keeps one hue (red about half of green, blue a little over a fifth)
@@ -102,9 +105,7 @@ Tone strokeOutlineTone(int x, int y) {
   return mix({66, 167, 20}, {103, 206, 26}, 0.5 + 0.5 * std::sin(along * 3.14159));
 }
 
-} // namespace
-
-Picture checkIcon() {
+Picture composeCheckIcon() {
   Picture picture(sprite::CheckIconSize, sprite::CheckIconSize);
   const PixelSet stroke = strokePixels();
   PixelSet edge;
@@ -131,4 +132,10 @@ Picture checkIcon() {
   return picture;
 }
 
-} // namespace zel::art::sayings
+} // namespace
+
+} // namespace sayings
+
+void buildCheckIcon(Runtime& rt) { emitPicture(rt, sprite::CheckIcon, sayings::composeCheckIcon()); }
+
+} // namespace zel::art

@@ -1,18 +1,9 @@
 #pragma once
-// Shading helpers of the painted pictures, over the common colour arithmetic of tone.h.
-
-#include <algorithm>
-#include <cmath>
+// The grain of the painted pictures, over the common colour arithmetic of tone.h.
 
 #include "art/tone.h"
 
 namespace zel::art::sayings {
-
-// Pure black would turn transparent, so the darkest tone these pictures keep is (1, 1, 1).
-inline Colour packOpaqueTone(Tone t) {
-  const Colour c = packTone(t);
-  return c == 0 ? packColour(1, 1, 1) : c;
-}
 
 // A fine grain of at most `reach` steps per channel, the same for the same pixel in every run, so
 // that painted gradients do not fall into flat bands of one colour.
