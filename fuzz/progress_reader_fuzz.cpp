@@ -14,6 +14,8 @@
 namespace {
 
 using namespace zel::progress;
+using zel::HighestScore;
+using zel::LevelCount;
 
 struct Bytes {
   const uint8_t* data;
@@ -34,13 +36,13 @@ void require(bool condition) {
 void checkAccepted(const DecodedProgress& decoded) {
   if (!decoded.accepted()) return;
   const SavedProgress& v = decoded.values;
-  require(v.playPosition >= 1 && v.playPosition <= 100);
-  require(v.score >= 0 && v.score <= 99999);
+  require(v.playPosition >= 1 && v.playPosition <= LevelCount);
+  require(v.score >= 0 && v.score <= HighestScore);
   require(v.levelMoves >= 0);
-  std::vector<bool> seen(101, false);
-  for (size_t p = 1; p <= 100; ++p) {
+  std::vector<bool> seen(LevelCount + 1, false);
+  for (size_t p = 1; p <= LevelCount; ++p) {
     const int level = v.levelOrder[p];
-    require(level >= 1 && level <= 100 && !seen[static_cast<size_t>(level)]);
+    require(level >= 1 && level <= LevelCount && !seen[static_cast<size_t>(level)]);
     seen[static_cast<size_t>(level)] = true;
   }
   // An accepted game saved again comes back unchanged, as far as a save can carry the moves.
@@ -53,11 +55,11 @@ void checkAccepted(const DecodedProgress& decoded) {
 
 SavedProgress gameFrom(Bytes& in) {
   SavedProgress p;
-  p.playPosition = static_cast<int8_t>(1 + in.take(1) % 100);
-  p.score = static_cast<int32_t>(in.take(3) % 100000);
+  p.playPosition = static_cast<int8_t>(1 + in.take(1) % LevelCount);
+  p.score = static_cast<int32_t>(in.take(3) % (HighestScore + 1));
   p.levelMoves = static_cast<int32_t>(in.take(4) & 0x7FFFFFFF);
-  for (size_t i = 1; i <= 100; ++i) p.levelOrder[i] = static_cast<int8_t>(i);
-  for (size_t i = 100; i > 1; --i) std::swap(p.levelOrder[i], p.levelOrder[1 + in.take(1) % i]);
+  for (size_t i = 1; i <= LevelCount; ++i) p.levelOrder[i] = static_cast<int8_t>(i);
+  for (size_t i = LevelCount; i > 1; --i) std::swap(p.levelOrder[i], p.levelOrder[1 + in.take(1) % i]);
   return p;
 }
 

@@ -1,16 +1,15 @@
 #include "game/game.h"
 #include "game/sound_assets.h"
+#include "model/commands.h"
 
 namespace zel {
 
 namespace {
 
-constexpr int32_t TakeBackCost = 10;
-constexpr int32_t SkipCost = 999;
-constexpr int32_t LoadPositionCost = 50;
-constexpr int32_t SavePositionCost = 10;
+int32_t costOf(CommandId id) { return command(id).cost; }
 
-bool held(const Runtime& rt, int a, int b = -1) { return rt.isKeyDown(a) || (b >= 0 && rt.isKeyDown(b)); }
+bool held(const Runtime& rt, int a, int b = NoKey) { return rt.isKeyDown(a) || (b != NoKey && rt.isKeyDown(b)); }
+bool held(const Runtime& rt, CommandId id) { return held(rt, command(id).key, command(id).otherKey); }
 
 void playEffect(Game& g, int sound, int volume) {
   if (g.s.soundOn != 1) return;
@@ -18,8 +17,8 @@ void playEffect(Game& g, int sound, int volume) {
   g.rt.playSound(sound);
 }
 
-void lightMarker(GameState& s, int row) {
-  s.markerRow = static_cast<int8_t>(row);
+void lightMarker(GameState& s, CommandId id) {
+  s.markerRow = command(id).markerRow;
   s.markerIntensity = 255;
 }
 
@@ -38,9 +37,9 @@ void takeBack(Game& g) {
     copyPlayingArea(s.takeBackBoard, s.board);
     copyPlayingArea(s.board, s.lastTakeBackBoard);
     findPlayer(s);
-    s.score -= TakeBackCost;
-    s.spinCountdown = 90;
-    lightMarker(s, 1);
+    s.score -= costOf(CommandId::TakeBack);
+    s.spinCountdown = SpinFrames;
+    lightMarker(s, CommandId::TakeBack);
   }
   s.takeBackDiffers = 0;
 }
@@ -50,9 +49,9 @@ void restartLevel(Game& g) {
   playEffect(g, SoundRestart, 3);
   g.rt.sleepMilliseconds(209);
   s.playerIntensity = 1;
-  s.spinCountdown = 90;
+  s.spinCountdown = SpinFrames;
   s.skipLevelLoad = 0;
-  lightMarker(s, 2);
+  lightMarker(s, CommandId::RestartLevel);
   s.musicHoldAfterRestart = 1;
   enterLevel(g);
 }
@@ -61,23 +60,18 @@ void skipLevel(Game& g) {
   GameState& s = g.s;
   s.musicHoldAfterRestore = 0;
   s.playerIntensity = 1;
-  if (s.playPosition < 100) {
-    s.score -= SkipCost;
-    g.rt.sleepMilliseconds(299);
+  if (s.playPosition < LevelCount) {
+    s.score -= costOf(CommandId::SkipLevel);
+    g.rt.sleepMilliseconds(CommandWaitMs);
     s.levelMoves = 0;
     ++s.playPosition;
     s.skipLevelLoad = 0;
-    s.spinCountdown = 90;
-    lightMarker(s, 3);
+    s.spinCountdown = SpinFrames;
+    lightMarker(s, CommandId::SkipLevel);
     s.musicHoldAfterRestart = 0;
   } else {
     // The last position wraps to a new order for free.
-    s.playPosition = 1;
-    s.levelMoves = 0;
-    s.spinCountdown = 90;
-    s.skipLevelLoad = 0;
-    lightMarker(s, 8);
-    shuffleLevelOrder(g);
+    startNewOrder(g);
   }
   enterLevel(g);
 }
@@ -85,17 +79,17 @@ void skipLevel(Game& g) {
 // True when the stored position was restored and a level entry ended the frame.
 bool loadPosition(Game& g) {
   GameState& s = g.s;
-  g.rt.sleepMilliseconds(299);
+  g.rt.sleepMilliseconds(CommandWaitMs);
   s.restoreDiffers = samePlayingArea(s.board, s.lastRestoreBoard) ? 0 : 1;
   if (s.restoreDiffers == 0) return false;
   s.restoreDiffers = 0;
   copyPlayingArea(s.storedBoard, s.board);
   copyPlayingArea(s.board, s.lastRestoreBoard);
   findPlayer(s);
-  s.score -= LoadPositionCost;
-  s.spinCountdown = 90;
+  s.score -= costOf(CommandId::LoadPosition);
+  s.spinCountdown = SpinFrames;
   s.skipLevelLoad = 1;
-  lightMarker(s, 4);
+  lightMarker(s, CommandId::LoadPosition);
   playEffect(g, SoundPositionRestored, 65);
   s.musicHoldAfterRestore = 1;
   s.playerIntensity = 1;
@@ -105,13 +99,13 @@ bool loadPosition(Game& g) {
 
 void savePosition(Game& g) {
   GameState& s = g.s;
-  g.rt.sleepMilliseconds(299);
+  g.rt.sleepMilliseconds(CommandWaitMs);
   s.storeDiffers = samePlayingArea(s.board, s.lastStoreBoard) ? 0 : 1;
   if (s.storeDiffers == 1) {
     copyPlayingArea(s.board, s.lastStoreBoard);
     copyPlayingArea(s.board, s.storedBoard);
-    s.score -= SavePositionCost;
-    lightMarker(s, 5);
+    s.score -= costOf(CommandId::SavePosition);
+    lightMarker(s, CommandId::SavePosition);
     s.positionStored = 1;
     playEffect(g, SoundPositionStored, 65);
   }
@@ -120,17 +114,17 @@ void savePosition(Game& g) {
 
 void toggleMusic(Game& g) {
   GameState& s = g.s;
-  g.rt.sleepMilliseconds(299);
+  g.rt.sleepMilliseconds(CommandWaitMs);
   s.musicOn = s.musicOn == 1 ? 0 : 1;
-  lightMarker(s, 6);
+  lightMarker(s, CommandId::ToggleMusic);
   if (s.musicOn == 0) g.rt.haltSound(MusicTrack);
 }
 
 void toggleSounds(Game& g) {
   GameState& s = g.s;
-  g.rt.sleepMilliseconds(299);
+  g.rt.sleepMilliseconds(CommandWaitMs);
   s.soundOn = s.soundOn == 1 ? 0 : 1;
-  lightMarker(s, 7);
+  lightMarker(s, CommandId::ToggleSounds);
   playEffect(g, SoundClick, 40);
 }
 
@@ -147,24 +141,29 @@ void startNewGame(Game& g) {
   s.playerIntensity = 1;
   s.musicHoldAfterRestore = 0;
   s.boardIntensity = 255;
-  s.playPosition = 1;
-  s.skipLevelLoad = 0;
-  s.score = 10000;
-  s.spinCountdown = 90;
-  s.levelMoves = 0;
-  lightMarker(s, 8);
-  shuffleLevelOrder(g);
-  g.rt.sleepMilliseconds(299);
+  s.score = NewGameScore;
+  startNewOrder(g);
+  g.rt.sleepMilliseconds(CommandWaitMs);
   enterLevel(g);
 }
 
 void declineNewGame(Game& g) {
-  g.rt.sleepMilliseconds(299);
+  g.rt.sleepMilliseconds(CommandWaitMs);
   g.s.confirmOpen = 0;
   g.s.boardIntensity = 255;
 }
 
 } // namespace
+
+void startNewOrder(Game& g) {
+  GameState& s = g.s;
+  s.playPosition = 1;
+  s.levelMoves = 0;
+  s.spinCountdown = SpinFrames;
+  s.skipLevelLoad = 0;
+  lightMarker(s, CommandId::RestoreGame);
+  shuffleLevelOrder(g);
+}
 
 // Keys are read as held: a command whose key stays down runs again next frame, guarded only by
 // its sleep and, for take back, load and save position, by comparing with its own last board.
@@ -174,25 +173,26 @@ Flow handleCommandKeys(Game& g) {
   rt.sampleKeyboard();
 
   if (s.confirmOpen == 0) {
-    if (held(rt, key::Esc, key::F9)) {
+    if (held(rt, CommandId::QuitAndSave)) {
       quitAndSave(g);
       return Flow::Quit;
     }
-    if (held(rt, key::F1) && s.score >= TakeBackCost && s.canTakeBack == 1) takeBack(g);
-    if (held(rt, key::F2)) {
+    if (held(rt, CommandId::TakeBack) && s.score >= costOf(CommandId::TakeBack) && s.canTakeBack == 1) takeBack(g);
+    if (held(rt, CommandId::RestartLevel)) {
       restartLevel(g);
       return Flow::EndFrame;
     }
-    if (held(rt, key::F3) && s.score >= SkipCost) {
+    if (held(rt, CommandId::SkipLevel) && s.score >= costOf(CommandId::SkipLevel)) {
       skipLevel(g);
       return Flow::EndFrame;
     }
-    if (held(rt, key::F4, key::L) && s.positionStored == 1 && s.score >= LoadPositionCost && loadPosition(g))
+    if (held(rt, CommandId::LoadPosition) && s.positionStored == 1 && s.score >= costOf(CommandId::LoadPosition) &&
+        loadPosition(g))
       return Flow::EndFrame;
-    if (held(rt, key::F5, key::S) && s.score >= SavePositionCost) savePosition(g);
-    if (held(rt, key::F6)) toggleMusic(g);
-    if (held(rt, key::F7)) toggleSounds(g);
-    if (held(rt, key::R)) openNewGameQuestion(s);
+    if (held(rt, CommandId::SavePosition) && s.score >= costOf(CommandId::SavePosition)) savePosition(g);
+    if (held(rt, CommandId::ToggleMusic)) toggleMusic(g);
+    if (held(rt, CommandId::ToggleSounds)) toggleSounds(g);
+    if (held(rt, CommandId::RestoreGame)) openNewGameQuestion(s);
   }
 
   // Also in the frame in which R has just opened the question.

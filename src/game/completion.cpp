@@ -9,7 +9,6 @@ namespace zel {
 
 namespace {
 constexpr int CompletionVolume = 35;
-constexpr int32_t HighestScore = 99999;
 } // namespace
 
 void checkCompletion(Game& g) {
@@ -25,18 +24,14 @@ void checkCompletion(Game& g) {
   s.levelComplete = 1;
   const int64_t raised = static_cast<int64_t>(s.score) + completionBonus(s.levelMoves, s.difficultyGauge, s.score, s.playPosition);
   s.score = static_cast<int32_t>(std::clamp<int64_t>(raised, 0, HighestScore));
-  g.rt.sleepMilliseconds(299);
-  if (s.playPosition < 100) {
+  g.rt.sleepMilliseconds(CommandWaitMs);
+  if (s.playPosition < LevelCount) {
     ++s.playPosition;
+    s.levelMoves = 0;
+    s.spinCountdown = SpinFrames;
   } else {
-    s.playPosition = 1;
-    s.skipLevelLoad = 0;
-    s.markerRow = 8;
-    s.markerIntensity = 255;
-    shuffleLevelOrder(g);
+    startNewOrder(g);
   }
-  s.levelMoves = 0;
-  s.spinCountdown = 90;
   s.levelCompletePending = 1;
   if (s.soundOn == 1) {
     g.rt.setSoundVolume(SoundLevelComplete, CompletionVolume);

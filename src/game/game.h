@@ -60,7 +60,13 @@ int32_t completionBonus(int32_t moves, int32_t difficultyGauge, int32_t score, i
 void updateBonusGauge(Game& game);
 
 // Commands (commands.cpp)
+// The sleep after most commands and after a solved level: with keys read as held, it is what keeps
+// a command from repeating at the frame rate.
+constexpr int CommandWaitMs = 299;
 Flow handleCommandKeys(Game& game);
+// Position 1 of a fresh level order, the RESTORE GAME row lit: a new game, and the wrap after the
+// last position.
+void startNewOrder(Game& game);
 
 // Board drawing and animation (board_drawing.cpp)
 void drawBoard(Game& game);

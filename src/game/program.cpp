@@ -16,7 +16,7 @@ void setStartValues(Game& game) {
 }
 
 void loadSounds(Runtime& rt) {
-  for (int sound = 1; sound <= 7; ++sound) {
+  for (int sound = SoundLevelComplete; sound <= EffectCount; ++sound) {
     const EmbeddedSound image = embeddedSound(sound);
     rt.loadSoundFromMemory(sound, image.data, image.size);
   }

@@ -12,7 +12,7 @@ void loadProgress(Game& game) {
   game.saveFile = progress::readProgress(rt, s, progressFilePath(game));
   if (game.saveFile.found != progress::SaveFileFound::Accepted) {
     s.playPosition = 1;
-    s.score = 10000;
+    s.score = NewGameScore;
     s.levelMoves = 0;
     shuffleLevelOrder(game);
   }

@@ -4,18 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace zel {
+#include "model/sound_ids.h"
 
-enum SoundId : int {
-  SoundLevelComplete = 1,
-  SoundClick = 2,
-  SoundPositionRestored = 3,
-  SoundPositionStored = 4,
-  SoundStep = 5,
-  SoundTakeBack = 6,
-  SoundRestart = 7,
-  MusicTrack = 10,
-};
+namespace zel {
 
 struct EmbeddedSound {
   const uint8_t* data = nullptr;

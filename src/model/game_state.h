@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/level_table.h"
+
 namespace zel {
 
 enum CellCode : int8_t {
@@ -25,7 +27,11 @@ constexpr int PlayingRows = BoardRows - 2;
 
 // Addressed board[x][y]; the border ring stays 0.
 using Board = std::array<std::array<int8_t, BoardRows>, BoardColumns>;
-using LevelOrder = std::array<int8_t, 101>; // entry 0 unused
+using LevelOrder = std::array<int8_t, LevelCount + 1>; // entry 0 unused
+
+constexpr int32_t NewGameScore = 10000; // the score a new game starts with
+constexpr int32_t HighestScore = 99999; // the most the score holds and the save file accepts
+constexpr uint8_t SpinFrames = 90;      // the tile spin after a level change or a taken-back move, in frames
 
 struct GameState {
   // Progress, score and level order
@@ -75,7 +81,7 @@ struct GameState {
   // Presentation
   uint8_t boardIntensity = 255;
   uint8_t playerIntensity = 1;
-  uint8_t spinCountdown = 90;
+  uint8_t spinCountdown = SpinFrames;
   int8_t markerRow = 0;
   uint8_t markerIntensity = 0;
   uint8_t tickerItem = 4;

@@ -102,7 +102,7 @@ std::vector<std::string> encodeProgress(const SavedProgress& p, const SaveDraws&
                                    static_cast<uint64_t>(DigitSumAddend)));
 
   uint32_t orderSum = 0;
-  for (int position = 1; position <= 100; ++position) {
+  for (int position = 1; position <= LevelCount; ++position) {
     std::string& line = lines[static_cast<size_t>(5 + position)];
     line = std::to_string(OrderMultiplier * int64_t{p.levelOrder[static_cast<size_t>(position)]} + OrderAddend);
     orderSum += static_cast<uint32_t>(parseNumber(line));
@@ -145,7 +145,7 @@ DecodedProgress decodeProgress(const std::vector<std::string>& lines) {
   const bool positionDecoded = decodePositionCode(parseNumber(withoutFirst(line(1))), positionValue);
   const int64_t positionRounded =
       positionDecoded && std::fabs(positionValue) < 1e15 ? std::llround(positionValue) : 0;
-  const bool positionInRange = positionDecoded && positionRounded >= 1 && positionRounded <= 100;
+  const bool positionInRange = positionDecoded && positionRounded >= 1 && positionRounded <= LevelCount;
   v.playPosition = static_cast<int8_t>(positionRounded);
 
   // Score: a 32-bit division that cuts off the fraction.
@@ -173,13 +173,13 @@ DecodedProgress decodeProgress(const std::vector<std::string>& lines) {
   // Level order and its sum.
   uint32_t orderSum = 0;
   bool orderIsPermutation = true;
-  std::array<bool, 101> seen{};
-  for (int position = 1; position <= 100; ++position) {
+  std::array<bool, LevelCount + 1> seen{};
+  for (int position = 1; position <= LevelCount; ++position) {
     const int64_t number = parseNumber(line(6 + position));
     orderSum += static_cast<uint32_t>(number);
     const int64_t level = subtractSaturating(number, OrderAddend) / OrderMultiplier;
     v.levelOrder[static_cast<size_t>(position)] = static_cast<int8_t>(level);
-    if (level < 1 || level > 100 || seen[static_cast<size_t>(level)])
+    if (level < 1 || level > LevelCount || seen[static_cast<size_t>(level)])
       orderIsPermutation = false;
     else
       seen[static_cast<size_t>(level)] = true;
@@ -191,7 +191,7 @@ DecodedProgress decodeProgress(const std::vector<std::string>& lines) {
   result.checksHold = parseNumber(line(107)) == expectedOrderSum && decodedDigitSum == firstSum &&
                       positionDecoded && checkValue == expectedCheck && movesDecoded && moves >= 0 &&
                       line(108) == ScoreMarkerText && line(109) == MakerLineText;
-  result.valuesValid = positionInRange && v.score >= 0 && v.score <= 99999 && movesDecoded && moves >= 0 &&
+  result.valuesValid = positionInRange && v.score >= 0 && v.score <= HighestScore && movesDecoded && moves >= 0 &&
                        moves <= std::numeric_limits<int32_t>::max() && orderIsPermutation;
   return result;
 }

@@ -72,7 +72,7 @@ SaveFileState readProgress(Runtime& rt, GameState& s, const std::string& path) {
     s.playPosition = decoded.values.playPosition;
     s.score = decoded.values.score;
     s.levelMoves = decoded.values.levelMoves;
-    for (size_t p = 1; p <= 100; ++p) s.levelOrder[p] = decoded.values.levelOrder[p];
+    for (size_t p = 1; p <= LevelCount; ++p) s.levelOrder[p] = decoded.values.levelOrder[p];
   }
   return {read.found, read.problem};
 }

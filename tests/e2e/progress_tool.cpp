@@ -31,7 +31,7 @@ int show(const char* path) {
   std::cout << "checks=" << d.checksHold << " valid=" << d.valuesValid
             << " position=" << int{d.values.playPosition} << " score=" << d.values.score
             << " moves=" << d.values.levelMoves << " order=";
-  for (size_t p = 1; p <= 100; ++p) std::cout << (p > 1 ? "," : "") << int{d.values.levelOrder[p]};
+  for (size_t p = 1; p <= zel::LevelCount; ++p) std::cout << (p > 1 ? "," : "") << int{d.values.levelOrder[p]};
   std::cout << "\n";
   return 0;
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/commands.h"
 #include "progress/progress_format.h"
 #include "test_support.h"
 
@@ -146,7 +147,7 @@ const std::vector<CommandCase>& commandCases() {
        }},
       {"F3 at position 100 wraps to position 1 for free", {key::F3},
        [](GameState& s) {
-         s.playPosition = 100;
+         s.playPosition = LevelCount;
          s.score = 999;
          s.musicHoldAfterRestart = 1;
          s.musicHoldAfterRestore = 1;
@@ -295,7 +296,7 @@ TEST_F(CommandsTest, ARefusedCommandChangesNothing) {
       {"F3 at position 100 with a score of 998", {key::F3},
        [](GameState& s) {
          s.score = 998;
-         s.playPosition = 100;
+         s.playPosition = LevelCount;
        },
        {}},
       {"F4 without a stored position", {key::F4}, [](GameState& s) { s.positionStored = 0; }, {}},
@@ -324,6 +325,34 @@ TEST_F(CommandsTest, ARefusedCommandChangesNothing) {
     EXPECT_TRUE(sounds.empty());
     EXPECT_FALSE(saveFileExists());
   }
+}
+
+// Every key of every aid with a cost, run through the key handling: the score it needs is its cost
+// from the command table, that cost is what it takes, and it lights its own row.
+TEST_F(CommandsTest, EachChargingCommandTakesItsTableCost) {
+  int charging = 0;
+  for (const Command& c : Commands) {
+    if (c.cost == 0) continue;
+    ++charging;
+    for (int k : {c.key, c.otherKey}) {
+      if (k == NoKey) continue;
+      for (int32_t score : {5000, c.cost, c.cost - 1}) {
+        SCOPED_TRACE(std::string(c.caption) + " by key " + std::to_string(k) + " with a score of " +
+                     std::to_string(score));
+        SetUp();
+        g.s().score = score;
+        press({k});
+        if (score < c.cost) {
+          EXPECT_EQ(g.s().score, score);
+          EXPECT_EQ(g.s().markerRow, 0);
+        } else {
+          EXPECT_EQ(g.s().score, score - c.cost);
+          EXPECT_EQ(g.s().markerRow, c.markerRow);
+        }
+      }
+    }
+  }
+  EXPECT_GT(charging, 0);
 }
 
 TEST_F(CommandsTest, ATakeBackHeldDownTakesBackOnceThenOnlySleeps) {

@@ -115,9 +115,9 @@ TEST(Completion, TheScoreIsClampedAndSilentWithEffectsOff) {
 
 TEST(Completion, AfterPositionOneHundredPlayWrapsWithANewOrder) {
   BoardGame g({" @ *"}, 5);
-  for (int p = 1; p <= 100; ++p) g.s().levelOrder[static_cast<size_t>(p)] = static_cast<int8_t>(p);
+  for (int p = 1; p <= LevelCount; ++p) g.s().levelOrder[static_cast<size_t>(p)] = static_cast<int8_t>(p);
   const LevelOrder before = g.s().levelOrder;
-  g.s().playPosition = 100;
+  g.s().playPosition = LevelCount;
   g.s().skipLevelLoad = 1;
   g.s().levelMoves = 1000;
   g.s().difficultyGauge = 10;
@@ -130,7 +130,7 @@ TEST(Completion, AfterPositionOneHundredPlayWrapsWithANewOrder) {
   EXPECT_NE(g.s().levelOrder, before);
   std::vector<int> levels(g.s().levelOrder.begin() + 1, g.s().levelOrder.end());
   std::sort(levels.begin(), levels.end());
-  for (int i = 0; i < 100; ++i) EXPECT_EQ(levels[static_cast<size_t>(i)], i + 1);
+  for (int i = 0; i < LevelCount; ++i) EXPECT_EQ(levels[static_cast<size_t>(i)], i + 1);
 }
 
 TEST(Completion, TheSolvedBoardIsPresentedOnceBeforeThePauseAndTheNextLevel) {

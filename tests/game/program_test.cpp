@@ -29,7 +29,7 @@ TEST(GameStart, StartValuesBeforeTheFirstLevelEntry) {
   EXPECT_EQ(s.cometCycle, 1);
   for (int x = 0; x < BoardColumns; ++x)
     for (int y = 0; y < BoardRows; ++y) EXPECT_EQ(s.board[x][y], 0);
-  for (int i = 0; i <= 100; ++i) EXPECT_EQ(s.levelOrder[i], 0);
+  for (int i = 0; i <= LevelCount; ++i) EXPECT_EQ(s.levelOrder[i], 0);
 }
 
 TEST(GameStart, TheCometRowAndColourComeFromTheFirstRandomDraws) {

@@ -332,7 +332,7 @@ TEST(EmbeddedSounds, MusicStreamHasFiftyOnePagesAndANominal128kbits) {
 
 TEST(EmbeddedSounds, OnlyTheEightSoundNumbersHaveImages) {
   for (int id = -1; id <= 12; ++id) {
-    const bool known = (id >= 1 && id <= 7) || id == 10;
+    const bool known = (id >= SoundLevelComplete && id <= EffectCount) || id == MusicTrack;
     EXPECT_EQ(embeddedSound(id).size > 0, known) << "sound " << id;
   }
 }

@@ -160,7 +160,7 @@ int check(const std::string& path) {
   };
   LevelFile file = readLevelFile(path);
   for (const auto& e : file.errors) fail(path + ": " + e);
-  if (file.levels.size() != zel::LevelCount) fail(std::to_string(file.levels.size()) + " levels, expected 100");
+  if (file.levels.size() != zel::LevelCount) fail(std::to_string(file.levels.size()) + " levels, expected " + std::to_string(zel::LevelCount));
   std::map<int, const LevelEntry*> byNumber;
   for (const auto& e : file.levels) {
     if (e.number < 1 || e.number > zel::LevelCount || byNumber.count(e.number)) fail("level number " + std::to_string(e.number) + " is out of range or repeated");
@@ -430,7 +430,7 @@ double noteValue(const std::string& note, const std::string& name) {
 int assemble(const std::string& poolPath, const std::string& levelsPath, uint64_t seed) {
   LevelFile pool = readLevelFile(poolPath);
   LevelFile current = readLevelFile(levelsPath);
-  static const int Difficulty[100] = {
+  static const int Difficulty[zel::LevelCount] = {
       30, 2,  8,  8,  34, 70, 79, 28, 27, 30, 11, 54, 30, 90, 8,  57, 73, 51, 32, 28, 52, 81, 44, 16, 59, 4,  6,  32, 26, 73, 31, 10, 2,  6,
       1,  14, 22, 70, 22, 59, 88, 88, 93, 26, 4,  89, 41, 28, 90, 90, 70, 5,  8,  22, 7,  14, 63, 66, 75, 83, 16, 40, 100, 79, 45, 89, 14, 63,
       93, 74, 65, 65, 91, 87, 93, 83, 94, 30, 90, 91, 86, 93, 93, 73, 36, 22, 60, 22, 75, 84, 92, 68, 92, 93, 94, 92, 100, 93, 71, 70};
@@ -443,7 +443,7 @@ int assemble(const std::string& poolPath, const std::string& levelsPath, uint64_
   std::sort(designs.begin(), designs.end(), [](const LevelEntry& a, const LevelEntry& b) { return noteValue(a.note, "hardness") < noteValue(b.note, "hardness"); });
 
   std::vector<int> free;
-  for (int n = 1; n <= 100; ++n)
+  for (int n = 1; n <= zel::LevelCount; ++n)
     if (n != 2 && n != 4 && n != TwinA && n != TwinB) free.push_back(n);
   std::vector<int> byDifficulty = free;
   std::stable_sort(byDifficulty.begin(), byDifficulty.end(), [&](int a, int b) { return Difficulty[a - 1] < Difficulty[b - 1]; });

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "level_file.h"
+#include "model/level_table.h"
 
 using namespace zel::levels;
 
@@ -18,9 +19,9 @@ int main(int argc, char** argv) {
   LevelFile file = readLevelFile(argv[1]);
   for (const auto& e : file.errors) std::fprintf(stderr, "%s: %s\n", argv[1], e.c_str());
   if (!file.errors.empty()) return 1;
-  // The table is addressed by level number, so the source must hold 1..100 in order.
-  if (file.levels.size() != 100) {
-    std::fprintf(stderr, "%s: %zu levels, expected 100\n", argv[1], file.levels.size());
+  // The table is addressed by level number, so the source must hold every level in order.
+  if (file.levels.size() != zel::LevelCount) {
+    std::fprintf(stderr, "%s: %zu levels, expected %d\n", argv[1], file.levels.size(), zel::LevelCount);
     return 1;
   }
   for (size_t i = 0; i < file.levels.size(); ++i) {

@@ -7,10 +7,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "effects.h"
+#include "model/sound_ids.h"
 #include "ogg_encode.h"
 #include "wave_file.h"
 
@@ -28,15 +30,15 @@ struct Effect {
 };
 
 const Effect effects[] = {
-    {1, "level complete", {2, 32000, 16, false}, 1088844, 8.51, synth::levelCompleteFanfare},
-    {2, "click", {1, 44100, 24, true}, 5132, 0.04, synth::click},
-    {3, "position restored", {2, 44100, 16, false}, 307790, 1.74, synth::positionRestored},
-    {4, "position stored", {2, 44100, 16, false}, 307790, 1.74, synth::positionStored},
-    {5, "step", {2, 44100, 16, false}, 158846, 0.89, synth::step},
-    {6, "take back", {2, 44100, 16, false}, 610894, 3.46, synth::takeBack},
-    {7, "restart", {2, 44100, 16, false}, 833356, 4.72, synth::restart},
+    {zel::SoundLevelComplete, "level complete", {2, 32000, 16, false}, 1088844, 8.51, synth::levelCompleteFanfare},
+    {zel::SoundClick, "click", {1, 44100, 24, true}, 5132, 0.04, synth::click},
+    {zel::SoundPositionRestored, "position restored", {2, 44100, 16, false}, 307790, 1.74, synth::positionRestored},
+    {zel::SoundPositionStored, "position stored", {2, 44100, 16, false}, 307790, 1.74, synth::positionStored},
+    {zel::SoundStep, "step", {2, 44100, 16, false}, 158846, 0.89, synth::step},
+    {zel::SoundTakeBack, "take back", {2, 44100, 16, false}, 610894, 3.46, synth::takeBack},
+    {zel::SoundRestart, "restart", {2, 44100, 16, false}, 833356, 4.72, synth::restart},
 };
-constexpr int MusicId = 10;
+static_assert(std::size(effects) == zel::EffectCount);
 constexpr double MusicSeconds = 49.57;
 constexpr long MusicBitrate = 128000;
 constexpr size_t MusicPages = 51;
@@ -138,11 +140,11 @@ int main(int argc, char** argv) {
     const auto musicFrames = static_cast<size_t>(std::lround(MusicSeconds * 44100));
     const synth::Track music = synth::backgroundMusic(44100, musicFrames);
     auto stream = synth::encodeVorbis(music, MusicBitrate, "Zelmora", MusicPages - 2);
-    report(MusicId, "music", music, stream.size(), started);
+    report(zel::MusicTrack, "music", music, stream.size(), started);
     const size_t pages = oggPages(stream);
     if (pages != MusicPages) std::printf("warning: the music came out in %zu pages, not %zu\n", pages, MusicPages);
     writeFile(outDir / "sounds" / "music.ogg", stream);
-    images.emplace_back(MusicId, std::move(stream));
+    images.emplace_back(zel::MusicTrack, std::move(stream));
 
     const std::string source = assetSource(images);
     const fs::path target = outDir / "sound_assets.cpp";

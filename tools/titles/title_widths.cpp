@@ -15,6 +15,7 @@
 
 #include "art/titles/caption_setting.h"
 #include "art/titles/level_titles.h"
+#include "model/level_table.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ int main(int argc, char** argv) {
     if (arg == "--width" && i + 1 < argc) {
       wanted = std::stoi(argv[++i]);
     } else if (arg == "--list") {
-      for (int level = 1; level <= 100; ++level) {
+      for (int level = 1; level <= LevelCount; ++level) {
         const LevelTitle& title = levelTitle(level);
         auto layout = levelTitleLayout(level);
         std::printf("%3d  %-34s phase %3d  %3d x %2d  %4zu px\n", level, title.text, title.phase, layout.width,
