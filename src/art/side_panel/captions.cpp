@@ -39,10 +39,10 @@ static_assert([] {
 // Each caption's glyphs stand at the columns the design fixes rather than at the font's advances;
 // their top stands on row T+15.
 void drawCaption(Picture& p, const Command& command, int top) {
-  const std::span<const int> at = glyphColumns(commandSlot(command.id));
+  const std::span<const int> columns = glyphColumns(commandSlot(command.id));
   std::vector<GlyphPlacement> glyphs;
   for (char c : command.caption)
-    if (c != ' ') glyphs.push_back({static_cast<char32_t>(c), at[glyphs.size()], top + 15});
+    if (c != ' ') glyphs.push_back({static_cast<char32_t>(c), columns[glyphs.size()], top + 15});
   for (const InkPixel& ink : captionInk(glyphs)) p.set(ink.x, ink.y, paletteColour('W'));
 }
 

@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "art/side_panel/side_panel_parts.h"
 
 namespace zel::art::side_panel {
@@ -8,17 +10,24 @@ constexpr int NumberTop = 6;
 
 struct CostDigit {
   char digit;
-  const CharMap* picture;
+  const CharMap& picture;
 };
 
 // The digits the badges have pictures for; a cost may use no other.
 constexpr CostDigit costDigits[] = {
-    {'0', &data::cost_digit_0}, {'1', &data::cost_digit_1}, {'5', &data::cost_digit_5}, {'9', &data::cost_digit_9}};
+    {'0', data::cost_digit_0}, {'1', data::cost_digit_1}, {'5', data::cost_digit_5}, {'9', data::cost_digit_9}};
 
-constexpr const CharMap* costDigitPicture(char digit) {
+constexpr bool hasCostDigit(char digit) {
+  for (const CostDigit& d : costDigits)
+    if (d.digit == digit) return true;
+  return false;
+}
+
+// A digit without a picture is refused rather than drawn as another digit.
+constexpr const CharMap& costDigitPicture(char digit) {
   for (const CostDigit& d : costDigits)
     if (d.digit == digit) return d.picture;
-  return nullptr;
+  throw std::invalid_argument("no cost digit picture for this digit");
 }
 
 // A 1 is followed by four blank columns, a wide digit by two.
@@ -44,9 +53,8 @@ constexpr CostText costText(int32_t cost) {
 constexpr int numberWidth(const CostText& text) {
   int width = 0;
   for (int i = 0; i < text.length; ++i) {
-    const CharMap* picture = costDigitPicture(text.digits[i]);
-    if (!picture) return -1;
-    width += picture->width + (i + 1 < text.length ? gapAfter(text.digits[i]) : 0);
+    if (!hasCostDigit(text.digits[i])) return -1;
+    width += costDigitPicture(text.digits[i]).width + (i + 1 < text.length ? gapAfter(text.digits[i]) : 0);
   }
   return width;
 }
@@ -70,7 +78,7 @@ void drawCostBadge(Picture& p, int32_t cost, int top) {
   const CostText text = costText(cost);
   int x = NumberFieldLeft + (NumberFieldWidth - numberWidth(text)) / 2;
   for (int i = 0; i < text.length; ++i) {
-    const CharMap& picture = *costDigitPicture(text.digits[i]);
+    const CharMap& picture = costDigitPicture(text.digits[i]);
     paintMap(p, picture, x, top + NumberTop);
     x += picture.width + gapAfter(text.digits[i]);
   }
