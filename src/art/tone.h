@@ -81,3 +81,25 @@ inline Colour packToneEachChannelOpaque(Tone t) {
 }
 
 } // namespace zel::art
+
+// Whole-number mixes of packed colours, for pictures whose levels were fixed with these roundings.
+namespace zel::art {
+
+// percentOfB of the way from a to b, halves rounded up.
+constexpr Colour mixPercentHalfUp(Colour a, Colour b, int percentOfB) {
+  auto channel = [&](int ca, int cb) { return (ca * (100 - percentOfB) + cb * percentOfB + 50) / 100; };
+  return packColour(channel(colourRed(a), colourRed(b)), channel(colourGreen(a), colourGreen(b)),
+                    channel(colourBlue(a), colourBlue(b)));
+}
+
+// step of steps along the run from a to b: a plus its share of the difference, rounded half away
+// from zero; no steps stays at a.
+inline Colour mixStepHalfAway(Colour a, Colour b, int step, int steps) {
+  auto channel = [&](int ca, int cb) {
+    return steps == 0 ? ca : ca + static_cast<int>(std::lround(static_cast<double>((cb - ca) * step) / steps));
+  };
+  return packColour(channel(colourRed(a), colourRed(b)), channel(colourGreen(a), colourGreen(b)),
+                    channel(colourBlue(a), colourBlue(b)));
+}
+
+} // namespace zel::art

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "art/side_panel/side_panel_data.h"
 #include "side_panel_support.h"
@@ -11,50 +13,97 @@ namespace {
 
 namespace d = art::side_panel::data;
 
-const art::CharMap& costDigit(char c) {
-  return c == '0' ? d::cost_digit_0 : c == '1' ? d::cost_digit_1 : c == '5' ? d::cost_digit_5 : d::cost_digit_9;
+// The digit pictures of the badges, each by the digit it is named for.
+struct DigitPicture {
+  char digit;
+  const art::CharMap* picture;
+};
+const DigitPicture digitPictures[] = {{'0', &d::cost_digit_0}, {'1', &d::cost_digit_1}, {'5', &d::cost_digit_5}, {'9', &d::cost_digit_9}};
+
+// The number field of a badge: columns 191 to 207, rows T+6 to T+13.
+constexpr int NumberLeft = 191, NumberRight = 207, NumberTop = 6, NumberBottom = 13;
+
+struct BadgeReading {
+  std::string number; // '?' for ink that matches no digit picture
+  PixelSet ink;
+  int first = 0, last = -1; // the ink's first and last column
+};
+
+// Reads a badge's number off the built panel: its white ink splits into digits at blank columns,
+// and each digit is the picture that matches its ink exactly.
+BadgeReading readBadge(Rgb (*at)(int x, int y), int slot) {
+  const int t = slotTop(slot);
+  auto white = [&](int x, int y) { return at(x, y) == White; };
+  auto inkedColumn = [&](int x) {
+    for (int y = t + NumberTop; y <= t + NumberBottom; ++y)
+      if (white(x, y)) return true;
+    return false;
+  };
+  BadgeReading reading;
+  for (int x = NumberLeft; x <= NumberRight; ++x) {
+    if (!inkedColumn(x)) continue;
+    int end = x;
+    while (end < NumberRight && inkedColumn(end + 1)) ++end;
+    char digit = '?';
+    for (const DigitPicture& d : digitPictures) {
+      const art::CharMap& m = *d.picture;
+      bool same = m.width == end - x + 1;
+      for (int y = 0; same && y <= NumberBottom - NumberTop; ++y)
+        for (int c = 0; same && c < m.width; ++c) same = white(x + c, t + NumberTop + y) == (y < m.height && m.plotted(c, y));
+      if (same) digit = d.digit;
+    }
+    reading.number += digit;
+    for (int c = x; c <= end; ++c)
+      for (int y = t + NumberTop; y <= t + NumberBottom; ++y)
+        if (white(c, y)) reading.ink.insert({c, y});
+    if (reading.last < 0) reading.first = x;
+    reading.last = end;
+    x = end;
+  }
+  return reading;
 }
 
-struct Badge {
-  int slot;
-  std::string number;
-  std::vector<int> glyphColumns;
-};
-const Badge badges[] = {{1, "10", {195, 200}}, {3, "999", {192, 198, 204}}, {4, "50", {195, 201}}, {5, "10", {195, 200}}};
+std::vector<int> badgeSlots() {
+  std::vector<int> slots;
+  for (const Command& c : Commands)
+    if (c.icon == CommandIcon::CostBadge) slots.push_back(commandSlot(c.id));
+  return slots;
+}
 
-PixelSet numberPixels(const Badge& b) {
-  PixelSet s;
-  for (size_t i = 0; i < b.number.size(); ++i) {
-    const art::CharMap& g = costDigit(b.number[i]);
-    for (int y = 0; y < g.height; ++y)
-      for (int x = 0; x < g.width; ++x)
-        if (g.plotted(x, y)) s.insert({b.glyphColumns[i] + x, slotTop(b.slot) + 6 + y});
+TEST_F(SidePanel, EveryBadgeShowsTheCostTheGameCharges) {
+  ASSERT_FALSE(badgeSlots().empty());
+  for (const Command& c : Commands) {
+    if (c.icon != CommandIcon::CostBadge) continue;
+    EXPECT_EQ(readBadge(at, commandSlot(c.id)).number, std::to_string(c.cost)) << "slot " << commandSlot(c.id);
   }
-  return s;
 }
 
 TEST_F(SidePanel, CostNumbersStandCentredInTheirFieldInWhite) {
-  for (const Badge& b : badges) {
-    const PixelSet number = numberPixels(b);
-    const int t = slotTop(b.slot);
-    for (int y = t + 6; y <= t + 13; ++y)
-      for (int x = 191; x <= 207; ++x)
-        EXPECT_EQ(at(x, y), number.count({x, y}) ? White : PanelGrey) << "slot " << b.slot << " at " << x << "," << y;
+  for (int slot : badgeSlots()) {
+    const BadgeReading b = readBadge(at, slot);
+    const int t = slotTop(slot);
+    for (int y = t + NumberTop; y <= t + NumberBottom; ++y)
+      for (int x = NumberLeft; x <= NumberRight; ++x)
+        EXPECT_EQ(at(x, y), b.ink.count({x, y}) ? White : PanelGrey) << "slot " << slot << " at " << x << "," << y;
+    // Centred across columns 192 to 207; an odd spare column goes to the right.
+    EXPECT_EQ(b.first - 192, (16 - (b.last - b.first + 1)) / 2) << "slot " << slot;
   }
 }
 
 TEST_F(SidePanel, CoinPicturesAreOneOpaquePictureWhoseOnlyWhiteIsTheMinusBar) {
-  for (const Badge& b : badges) {
-    const int t = slotTop(b.slot), t1 = slotTop(1);
+  const int t1 = slotTop(1);
+  const PixelSet firstNumber = readBadge(at, 1).ink;
+  for (int slot : badgeSlots()) {
+    const int t = slotTop(slot);
     // Slot 1's number and this slot's may reach into the picture's top right corner.
-    PixelSet number = numberPixels(b);
-    for (auto [x, y] : numberPixels(badges[0])) number.insert({x, y - t1 + t});
+    PixelSet number = readBadge(at, slot).ink;
+    for (auto [x, y] : firstNumber) number.insert({x, y - t1 + t});
     int white = 0;
     for (int k = 8; k <= 31; ++k)
       for (int x = 176; x <= 199; ++x) {
         ASSERT_TRUE(plotted(x, t + k));
         if (number.count({x, t + k})) continue;
-        EXPECT_EQ(at(x, t + k), at(x, t1 + k)) << "slot " << b.slot << " at " << x << ",T+" << k;
+        EXPECT_EQ(at(x, t + k), at(x, t1 + k)) << "slot " << slot << " at " << x << ",T+" << k;
         if (at(x, t + k) == White) {
           ++white;
           EXPECT_TRUE(k == 25 && x >= 191 && x <= 196) << x << ",T+" << k;
@@ -66,7 +115,7 @@ TEST_F(SidePanel, CoinPicturesAreOneOpaquePictureWhoseOnlyWhiteIsTheMinusBar) {
     EXPECT_EQ(white, 6);
     // Only grey between the caption and the picture.
     for (int k = 5; k <= 34; ++k)
-      for (int x = 154; x <= 175; ++x) EXPECT_EQ(at(x, t + k), PanelGrey) << "slot " << b.slot;
+      for (int x = 154; x <= 175; ++x) EXPECT_EQ(at(x, t + k), PanelGrey) << "slot " << slot;
   }
 }
 

@@ -131,16 +131,26 @@ TEST_F(SidePanel, CaptionsAreWhiteGlyphsAtTheirListedColumnsWithTheirPixelCounts
     total += white;
   }
   EXPECT_EQ(total, 1849);
-  // Each glyph of a caption stands where its row of the table says, top on row T+15.
-  for (int r = 0; r < d::caption_glyphs.rows(); ++r) {
-    const int slot = d::caption_glyphs.at(r, 0), column = d::caption_glyphs.at(r, 2);
-    const CaptionGlyph* g = findCaptionGlyph(static_cast<char32_t>(d::caption_glyphs.at(r, 1)));
-    ASSERT_NE(g, nullptr);
-    for (int row = 0; row <= g->lastRow; ++row)
-      for (int c = 0; c < g->width; ++c)
-        if (g->inked(row, c)) {
-          EXPECT_EQ(at(column + c, slotTop(slot) + 15 + row), White) << "slot " << slot << " glyph " << r;
-        }
+  // Each glyph of a command's caption stands at its column of the caption columns, top on row T+15.
+  for (const Command& command : Commands) {
+    const int slot = commandSlot(command.id);
+    std::span<const int> columns;
+    for (int r = 0; r < d::caption_columns.rows(); ++r)
+      if (d::caption_columns.at(r, 0) == slot) columns = d::caption_columns.row(r).subspan(1);
+    size_t glyph = 0;
+    for (char letter : command.caption) {
+      if (letter == ' ') continue;
+      ASSERT_LT(glyph, columns.size()) << "slot " << slot;
+      const int column = columns[glyph++];
+      ASSERT_GE(column, 0) << "slot " << slot << " has fewer columns than glyphs";
+      const CaptionGlyph* g = findCaptionGlyph(static_cast<char32_t>(letter));
+      ASSERT_NE(g, nullptr) << letter;
+      for (int row = 0; row <= g->lastRow; ++row)
+        for (int c = 0; c < g->width; ++c)
+          if (g->inked(row, c)) {
+            EXPECT_EQ(at(column + c, slotTop(slot) + 15 + row), White) << "slot " << slot << " glyph " << letter;
+          }
+    }
   }
 }
 

@@ -1,6 +1,8 @@
 // The side panel's canvas, frame, field and the pixels it leaves unplotted.
 
 #include <map>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "art/side_panel/side_panel_data.h"
@@ -37,29 +39,34 @@ void addButtonHoles(PixelSet& s, int slot) {
   addRect(s, 52, t + 6, 52, t + 35);
 }
 
+// The legend's letter and digit are the command's; where they stand is the slot's legend place.
 PixelSet legendHoles(int slot) {
   PixelSet s;
   namespace d = art::side_panel::data;
   const int t = slotTop(slot);
-  if (slot == 9) {
+  const std::string_view legend = Commands[static_cast<size_t>(slot - 1)].legend;
+  if (legend == "ESC") {
     for (int y = 0; y < d::esc_legend.height; ++y)
       for (int x = 0; x < d::esc_legend.width; ++x)
         if (!d::esc_legend.plotted(x, y)) s.insert({24 + x, t + 14 + y});
     return s;
   }
-  const char32_t letter = slot == 8 ? U'R' : U'F';
-  const int letterColumn = slot == 8 ? 30 : slot == 1 ? 28 : 27;
-  const CaptionGlyph* g = findCaptionGlyph(letter);
+  std::span<const int> place;
+  for (int r = 0; r < d::legend_places.rows(); ++r)
+    if (d::legend_places.at(r, 0) == slot) place = d::legend_places.row(r);
+  EXPECT_FALSE(place.empty()) << "slot " << slot;
+  if (place.empty()) return s;
+  const CaptionGlyph* g = findCaptionGlyph(static_cast<char32_t>(legend[0]));
   for (int row = 0; row <= 10; ++row)
     for (int c = 0; c < g->width; ++c)
-      if (g->inked(row, c)) s.insert({letterColumn + c, t + 13 + row});
-  if (slot == 8) return s;
-  const art::CharMap* digits[] = {&d::digit_1, &d::digit_2, &d::digit_3, &d::digit_4, &d::digit_5, &d::digit_6, &d::digit_7};
-  const art::CharMap& digit = *digits[slot - 1];
-  const int cell = slot == 1 ? 34 : slot == 7 ? 32 : 33;
+      if (g->inked(row, c)) s.insert({place[1] + c, t + 13 + row});
+  if (legend.size() == 1) return s;
+  const art::CharMap* digits[] = {&d::digit_0, &d::digit_1, &d::digit_2, &d::digit_3, &d::digit_4,
+                                  &d::digit_5, &d::digit_6, &d::digit_7, &d::digit_8, &d::digit_9};
+  const art::CharMap& digit = *digits[legend[1] - '0'];
   for (int y = 0; y < 11; ++y)
     for (int x = 0; x < 7; ++x)
-      if (digit.symbol(x, y) == 'X') s.insert({cell + x, t + 13 + y});
+      if (digit.symbol(x, y) == 'X') s.insert({place[2] + x, t + 13 + y});
   return s;
 }
 

@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "art/builders.h"
+#include "art/side_panel/panel_layout.h"
+#include "art/side_panel/side_panel_parts.h"
 #include "art/sprites.h"
 #include "test_support.h"
 
@@ -19,13 +21,17 @@ struct Rgb {
   int sum() const { return r + g + b; }
 };
 inline std::ostream& operator<<(std::ostream& os, const Rgb& c) { return os << "(" << c.r << ", " << c.g << ", " << c.b << ")"; }
-inline Rgb rgbOf(Colour c) { return {colourRed(c), colourGreen(c), colourBlue(c)}; }
+constexpr Rgb rgbOf(Colour c) { return {colourRed(c), colourGreen(c), colourBlue(c)}; }
 
-constexpr Rgb FrameDark{34, 32, 52}, FrameOrange{210, 125, 44}, FrameBrown{143, 86, 59}, FrameGlint{218, 212, 94};
-constexpr Rgb PanelShade{50, 60, 57}, PanelLight{105, 106, 106}, PanelGrey{89, 86, 82}, White{255, 255, 255};
+// The panel's own palette, by the names the tests speak of.
+using art::side_panel::paletteColour;
+constexpr Rgb FrameDark = rgbOf(paletteColour('D')), FrameOrange = rgbOf(paletteColour('O'));
+constexpr Rgb FrameBrown = rgbOf(paletteColour('B')), FrameGlint = rgbOf(paletteColour('Y'));
+constexpr Rgb PanelShade = rgbOf(paletteColour('H')), PanelLight = rgbOf(paletteColour('L'));
+constexpr Rgb PanelGrey = rgbOf(paletteColour('G')), White = rgbOf(paletteColour('W'));
 
 constexpr int Width = 265, Height = 565;
-constexpr int slotTop(int slot) { return slot == 9 ? 454 : 15 + 55 * (slot - 1); }
+using art::side_panel::slotTop;
 
 using PixelSet = std::set<std::pair<int, int>>;
 

@@ -1,9 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "art/side_panel/icon_paint.h"
-#include "art/side_panel/panel_elements.h"
-#include "art/side_panel/side_panel_data.h"
+#include "art/side_panel/side_panel_parts.h"
 
 namespace zel::art::side_panel {
 namespace {
@@ -46,7 +44,7 @@ Colour shade(int x, int k) {
 } // namespace
 
 void drawBackArrowIcon(Picture& p, int top) {
-  paintIcon(p, top, runs(), shade, 30, [](int x, int k) { return k >= 29 && (k > 29 || x < 188 || x > 192); });
+  drawShadedIcon(p, top, runs(), shade, 30, [](int x, int k) { return k >= 29 && (k > 29 || x < 188 || x > 192); });
   setNamedPixels(p, data::arrow_stated, 0, top);
 }
 

@@ -1,38 +1,31 @@
 #include "art/builders.h"
-#include "art/side_panel/panel_elements.h"
 #include "art/side_panel/panel_layout.h"
-#include "art/side_panel/side_panel_data.h"
+#include "art/side_panel/side_panel_parts.h"
 #include "art/sprites.h"
 
 namespace zel::art {
 namespace side_panel {
 namespace {
 
-int badgeCost(int slot) {
-  const NumberTable& costs = data::badge_costs;
-  for (int r = 0; r < costs.rows(); ++r)
-    if (costs.at(r, 0) == slot) return costs.at(r, 1);
-  return 0;
-}
-
-void drawIcon(Picture& p, int slot, int top) {
-  switch (slot) {
-  case 2: drawBackArrowIcon(p, top); break;
-  case 6: drawMusicNoteIcon(p, top); break;
-  case 7: drawLoudspeakerIcon(p, top); break;
-  case 8: drawWarningTriangleIcon(p, top); break;
-  case 9: drawSaveDiskIcon(p, top); break;
-  default: drawCostBadge(p, badgeCost(slot), top); break;
+void drawCommandIcon(Picture& p, const Command& command, int top) {
+  switch (command.icon) {
+  case CommandIcon::CostBadge: drawCostBadge(p, command.cost, top); break;
+  case CommandIcon::BackArrow: drawBackArrowIcon(p, top); break;
+  case CommandIcon::MusicNote: drawMusicNoteIcon(p, top); break;
+  case CommandIcon::Loudspeaker: drawLoudspeakerIcon(p, top); break;
+  case CommandIcon::WarningTriangle: drawWarningTriangleIcon(p, top); break;
+  case CommandIcon::SaveDisk: drawSaveDiskIcon(p, top); break;
   }
 }
 
-void drawKeyButton(Picture& p, int slot) {
-  const int top = slotTop(slot);
+// Each command has the slot of its own number, from the top.
+void drawKeyButton(Picture& p, const Command& command) {
+  const int top = slotTop(commandSlot(command.id));
   drawButtonRing(p, top);
   drawKeyCap(p, top);
-  drawKeyLegend(p, slot, top);
-  drawCaption(p, slot, top);
-  drawIcon(p, slot, top);
+  drawKeyLegend(p, command, top);
+  drawCaption(p, command, top);
+  drawCommandIcon(p, command, top);
 }
 
 } // namespace
@@ -42,7 +35,7 @@ void drawKeyButton(Picture& p, int slot) {
 void buildSidePanel(Runtime& rt) {
   Picture picture(sprite::SidePanelWidth, sprite::SidePanelHeight);
   side_panel::drawFrameAndField(picture);
-  for (int slot = 1; slot <= side_panel::SlotCount; ++slot) side_panel::drawKeyButton(picture, slot);
+  for (const Command& command : Commands) side_panel::drawKeyButton(picture, command);
   side_panel::drawTitle(picture);
   emitPicture(rt, sprite::SidePanel, picture);
 }

@@ -1,21 +1,49 @@
 #include <vector>
 
-#include "art/side_panel/panel_elements.h"
 #include "art/side_panel/panel_layout.h"
-#include "art/side_panel/side_panel_data.h"
+#include "art/side_panel/side_panel_parts.h"
 #include "art/titles/caption_setting.h"
 
 namespace zel::art::side_panel {
+namespace {
 
-// Each caption lists its own glyph columns, so the glyphs are placed there rather than set with
-// the font's advances; their top stands on row T+15.
-void drawCaption(Picture& p, int slot, int top) {
+// The glyph columns of a slot's caption: its row of the columns table up to the first -1.
+constexpr std::span<const int> glyphColumns(int slot) {
+  const NumberTable& table = data::caption_columns;
+  for (size_t r = 0; r * static_cast<size_t>(table.columns) < table.values.size(); ++r) {
+    const std::span<const int> row = table.values.subspan(r * static_cast<size_t>(table.columns), static_cast<size_t>(table.columns));
+    if (row[0] != slot) continue;
+    size_t count = 1;
+    while (count < row.size() && row[count] >= 0) ++count;
+    return row.subspan(1, count - 1);
+  }
+  return {};
+}
+
+constexpr size_t glyphCount(std::string_view caption) {
+  size_t count = 0;
+  for (char c : caption) count += c != ' ';
+  return count;
+}
+
+// Each caption has one listed column per glyph, so changing a caption's text without placing its
+// glyphs does not build.
+static_assert([] {
+  for (const Command& c : Commands)
+    if (glyphColumns(commandSlot(c.id)).size() != glyphCount(c.caption)) return false;
+  return true;
+}(), "a command's caption and its row of caption_columns disagree on the number of glyphs");
+
+} // namespace
+
+// Each caption's glyphs stand at the columns the design fixes rather than at the font's advances;
+// their top stands on row T+15.
+void drawCaption(Picture& p, const Command& command, int top) {
+  const std::span<const int> columns = glyphColumns(commandSlot(command.id));
   std::vector<GlyphPlacement> glyphs;
-  const NumberTable& table = data::caption_glyphs;
-  for (int r = 0; r < table.rows(); ++r)
-    if (table.at(r, 0) == slot)
-      glyphs.push_back({static_cast<char32_t>(table.at(r, 1)), table.at(r, 2), top + 15});
-  for (const InkPixel& ink : captionInk(glyphs)) p.set(ink.x, ink.y, White);
+  for (char c : command.caption)
+    if (c != ' ') glyphs.push_back({static_cast<char32_t>(c), columns[glyphs.size()], top + 15});
+  for (const InkPixel& ink : captionInk(glyphs)) p.set(ink.x, ink.y, paletteColour('W'));
 }
 
 } // namespace zel::art::side_panel

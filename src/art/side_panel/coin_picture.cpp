@@ -2,9 +2,8 @@
 #include <array>
 #include <cstdlib>
 
-#include "art/side_panel/panel_elements.h"
 #include "art/side_panel/panel_layout.h"
-#include "art/side_panel/side_panel_data.h"
+#include "art/side_panel/side_panel_parts.h"
 
 namespace zel::art::side_panel {
 namespace {
@@ -39,16 +38,16 @@ Colour tilt(Colour c, int x, int k) {
                     std::clamp(colourBlue(c) - d, 0, 255));
 }
 
-void stackRow(Picture& p, int top, int k, int first, int last, int rampStart, const Ramp& ramp) {
+void drawStackRow(Picture& p, int top, int k, int first, int last, int rampStart, const Ramp& ramp) {
   for (int x = first; x <= last; ++x) p.set(x, top + k, tilt(ramp[static_cast<size_t>(x - rampStart)], x, k));
 }
 
 void drawBackStack(Picture& p, int top) {
-  stackRow(p, top, 9, 182, 189, 182, backLight);
+  drawStackRow(p, top, 9, 182, 189, 182, backLight);
   for (int x = 183; x <= 188; ++x) p.set(x, top + 9, packColour(253, 231 - (x & 1), 102 + (x & 1)));
-  for (int k = 10; k <= 15; ++k) stackRow(p, top, k, 182, 189, 182, k % 2 ? backLight : backDark);
-  for (int k = 16; k <= 17; ++k) stackRow(p, top, k, 182, 187, 182, backDark);
-  for (int k = 18; k <= 25; ++k) stackRow(p, top, k, 185, 187, 182, k % 2 ? backDark : backLight);
+  for (int k = 10; k <= 15; ++k) drawStackRow(p, top, k, 182, 189, 182, k % 2 ? backLight : backDark);
+  for (int k = 16; k <= 17; ++k) drawStackRow(p, top, k, 182, 187, 182, backDark);
+  for (int k = 18; k <= 25; ++k) drawStackRow(p, top, k, 185, 187, 182, k % 2 ? backDark : backLight);
 }
 
 void drawFrontLeftStack(Picture& p, int top) {
@@ -58,7 +57,7 @@ void drawFrontLeftStack(Picture& p, int top) {
   p.set(184, top + 18, packColour(222, 166, 72));
   p.set(177, top + 19, packColour(240, 180, 75));
   for (int x = 178; x <= 183; ++x) p.set(x, top + 19, packColour(250 + (x & 1) * 2, 226 + (x & 1), 94 + (x & 1) * 2));
-  for (int k = 20; k <= 28; ++k) stackRow(p, top, k, 177, 184, 177, k % 2 ? leftLight : leftDark);
+  for (int k = 20; k <= 28; ++k) drawStackRow(p, top, k, 177, 184, 177, k % 2 ? leftLight : leftDark);
 }
 
 // Only the left columns of the front-right stack show beside the disc below row T+19.
@@ -69,7 +68,7 @@ void drawFrontRightStack(Picture& p, int top) {
   const int lastShown[] = {194, 194, 194, 190, 189, 188, 188, 188, 188, 188};
   for (int k = 17; k <= 26; ++k) {
     const bool lighter = k == 18 || k == 20 || k == 23 || k == 25;
-    stackRow(p, top, k, 188, lastShown[k - 17], 188, lighter ? rightLight : rightDark);
+    drawStackRow(p, top, k, 188, lastShown[k - 17], 188, lighter ? rightLight : rightDark);
   }
 }
 

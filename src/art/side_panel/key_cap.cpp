@@ -1,21 +1,11 @@
 #include <algorithm>
-#include <cmath>
 
-#include "art/side_panel/panel_elements.h"
 #include "art/side_panel/panel_layout.h"
-#include "art/side_panel/side_panel_data.h"
+#include "art/side_panel/side_panel_parts.h"
+#include "art/tone.h"
 
 namespace zel::art::side_panel {
 namespace {
-
-int mix(int a, int b, int step, int steps) {
-  return steps == 0 ? a : a + static_cast<int>(std::lround(static_cast<double>((b - a) * step) / steps));
-}
-
-Colour mixColour(Colour a, Colour b, int step, int steps) {
-  return packColour(mix(colourRed(a), colourRed(b), step, steps), mix(colourGreen(a), colourGreen(b), step, steps),
-                    mix(colourBlue(a), colourBlue(b), step, steps));
-}
 
 // Columns whose values are given only at their ends run evenly between them.
 void drawGradedColumns(Picture& p, int top) {
@@ -24,7 +14,7 @@ void drawGradedColumns(Picture& p, int top) {
     const int x = g.at(r, 0), first = g.at(r, 1), last = g.at(r, 2);
     const Colour from = packColour(g.at(r, 3), g.at(r, 4), g.at(r, 5));
     const Colour to = packColour(g.at(r, 6), g.at(r, 7), g.at(r, 8));
-    for (int k = first; k <= last; ++k) p.set(x, top + k, mixColour(from, to, k - first, last - first));
+    for (int k = first; k <= last; ++k) p.set(x, top + k, mixStepHalfAway(from, to, k - first, last - first));
   }
 }
 
@@ -34,8 +24,8 @@ void drawFace(Picture& p, int top) {
   for (int k = 11; k <= 23; ++k) {
     const Colour middle = p.at(32, top + std::min(k, 20));
     for (int x = 26; x <= 39; ++x) p.set(x, top + k, middle);
-    p.set(25, top + k, mixColour(p.at(24, top + k), middle, 1, 2));
-    p.set(40, top + k, mixColour(p.at(41, top + k), middle, 1, 2));
+    p.set(25, top + k, mixStepHalfAway(p.at(24, top + k), middle, 1, 2));
+    p.set(40, top + k, mixStepHalfAway(p.at(41, top + k), middle, 1, 2));
   }
   for (int x = 24; x <= 41; ++x) p.set(x, top + 9, packColour(250, 250, 251));
   p.set(25, top + 10, packColour(219, 220, 222));

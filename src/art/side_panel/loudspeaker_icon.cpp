@@ -2,9 +2,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "art/side_panel/icon_paint.h"
-#include "art/side_panel/panel_elements.h"
-#include "art/side_panel/side_panel_data.h"
+#include "art/side_panel/side_panel_parts.h"
+#include "art/tone.h"
 
 namespace zel::art::side_panel {
 namespace {
@@ -36,7 +35,7 @@ Colour cone(int x, int k) {
   return packColour(v, v, v);
 }
 
-Colour wave(int t, int of, Colour middle, Colour tip) { return mixColours(middle, tip, of == 0 ? 0 : t * 100 / of); }
+Colour wave(int t, int of, Colour middle, Colour tip) { return mixPercentHalfUp(middle, tip, of == 0 ? 0 : t * 100 / of); }
 
 Colour shade(int x, int k) {
   if (x <= 183) return rear(x, k);
@@ -50,7 +49,7 @@ Colour shade(int x, int k) {
 
 void drawLoudspeakerIcon(Picture& p, int top) {
   // The cone's rim and its blended column 193 carry their final values already.
-  paintIcon(p, top, runs(), shade, 30, [](int x, int) { return x == 192 || x == 193; });
+  drawShadedIcon(p, top, runs(), shade, 30, [](int x, int) { return x == 192 || x == 193; });
   setNamedPixels(p, data::speaker_stated, 0, top);
 }
 

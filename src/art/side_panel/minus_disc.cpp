@@ -1,8 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
-#include "art/side_panel/panel_elements.h"
 #include "art/side_panel/panel_layout.h"
-#include "art/side_panel/side_panel_data.h"
+#include "art/side_panel/side_panel_parts.h"
 
 namespace zel::art::side_panel {
 namespace {

@@ -1,9 +1,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "art/side_panel/icon_paint.h"
-#include "art/side_panel/panel_elements.h"
-#include "art/side_panel/side_panel_data.h"
+#include "art/side_panel/side_panel_parts.h"
+#include "art/tone.h"
 
 namespace zel::art::side_panel {
 namespace {
@@ -24,9 +23,9 @@ bool inArrow(int x, int k) {
 Colour arrow(int x, int k) {
   if (k == 13) return packColour(165 + (x & 1), 233 + (x & 1), 64);
   const int t = (k - 14) * 100 / 15;
-  Colour c = mixColours(packColour(146, 217, 26), packColour(90, 168, 60), t);
+  Colour c = mixPercentHalfUp(packColour(146, 217, 26), packColour(90, 168, 60), t);
   if (x == 193 || x == 198 || (k >= 21 && (x == headSpans[k - 21][0] || x == headSpans[k - 21][1])))
-    c = mixColours(c, packColour(154, 225, 0), 55);
+    c = mixPercentHalfUp(c, packColour(154, 225, 0), 55);
   return c;
 }
 
@@ -54,8 +53,8 @@ Colour shade(int x, int k) {
   if (k == 29) return packColour(118, 128, 94);
   if (k == 28) return packColour(255, 227, 168);
   if (x == 179) return packColour(92, 120, 140);
-  if (x == 180) return k <= 20 ? mixColours(packColour(102, 176, 217), packColour(56, 138, 176), (k - 9) * 100 / 11)
-                               : mixColours(packColour(39, 128, 167), packColour(8, 102, 146), (k - 21) * 100 / 6);
+  if (x == 180) return k <= 20 ? mixPercentHalfUp(packColour(102, 176, 217), packColour(56, 138, 176), (k - 9) * 100 / 11)
+                               : mixPercentHalfUp(packColour(39, 128, 167), packColour(8, 102, 146), (k - 21) * 100 / 6);
   if (k >= 21 && x <= 191) return label(x, k);
   return bodyUpper(x, k);
 }
@@ -63,7 +62,7 @@ Colour shade(int x, int k) {
 } // namespace
 
 void drawSaveDiskIcon(Picture& p, int top) {
-  paintIcon(p, top, runs(), shade, 30, [](int, int k) { return k == 31; });
+  drawShadedIcon(p, top, runs(), shade, 30, [](int, int k) { return k == 31; });
   setNamedPixels(p, data::disk_stated, 0, top);
 }
 

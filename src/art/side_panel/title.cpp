@@ -1,6 +1,6 @@
 #include "art/side_panel/large_caption_font.h"
-#include "art/side_panel/panel_elements.h"
 #include "art/side_panel/panel_layout.h"
+#include "art/side_panel/side_panel_parts.h"
 
 namespace zel::art::side_panel {
 namespace {

@@ -1,9 +1,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "art/side_panel/icon_paint.h"
-#include "art/side_panel/panel_elements.h"
-#include "art/side_panel/side_panel_data.h"
+#include "art/side_panel/side_panel_parts.h"
+#include "art/tone.h"
 
 namespace zel::art::side_panel {
 namespace {
@@ -27,16 +26,16 @@ Colour border(int x, int k) {
 
 Colour base(int x, int k) {
   const int t = (x - 177) * 100 / 24;
-  if (k == 28) return mixColours(packColour(240, 52, 17), packColour(161, 0, 0), t);
-  if (k == 29) return mixColours(packColour(220, 80, 66), packColour(185, 14, 12), t);
-  return mixColours(packColour(137, 21, 20), packColour(97, 13, 14), t);
+  if (k == 28) return mixPercentHalfUp(packColour(240, 52, 17), packColour(161, 0, 0), t);
+  if (k == 29) return mixPercentHalfUp(packColour(220, 80, 66), packColour(185, 14, 12), t);
+  return mixPercentHalfUp(packColour(137, 21, 20), packColour(97, 13, 14), t);
 }
 
 Colour field(int x, int k) {
   if (k == 27) {
     const int d = std::abs(x - Axis);
-    return x < Axis ? mixColours(packColour(245, 220, 218), packColour(207, 142, 130), d * 100 / 7)
-                    : mixColours(packColour(245, 220, 218), packColour(194, 151, 149), d * 100 / 7);
+    return x < Axis ? mixPercentHalfUp(packColour(245, 220, 218), packColour(207, 142, 130), d * 100 / 7)
+                    : mixPercentHalfUp(packColour(245, 220, 218), packColour(194, 151, 149), d * 100 / 7);
   }
   const int right = x - Axis;
   if (k <= 16) {
@@ -67,7 +66,7 @@ Colour shade(int x, int k) {
 } // namespace
 
 void drawWarningTriangleIcon(Picture& p, int top) {
-  paintIcon(p, top, runs(), shade, 30);
+  drawShadedIcon(p, top, runs(), shade, 30);
   setNamedPixels(p, data::triangle_stated, 0, top);
   for (int k : {17, 18, 19, 20, 25}) p.unset(Axis, top + k); // the mark's core lets the screen show through
 }

@@ -1,8 +1,7 @@
-#include "art/side_panel/icon_paint.h"
-
-#include "art/side_panel/panel_layout.h"
-
 #include <algorithm>
+
+#include "art/side_panel/side_panel_parts.h"
+#include "art/tone.h"
 
 namespace zel::art::side_panel {
 
@@ -19,15 +18,6 @@ bool bordersBody(const NumberTable& runs, int x, int k) {
   return false;
 }
 
-Colour mixColours(Colour a, Colour b, int percentOfB) {
-  auto mix = [&](int ca, int cb) { return (ca * (100 - percentOfB) + cb * percentOfB + 50) / 100; };
-  return packColour(mix(colourRed(a), colourRed(b)), mix(colourGreen(a), colourGreen(b)), mix(colourBlue(a), colourBlue(b)));
-}
-
-Colour greyish(int r, int g, int b, int percentGrey) {
-  return mixColours(packColour(r, g, b), panelColour(PanelColour::PanelGrey), percentGrey);
-}
-
 namespace {
 
 // A faint grain of one step up or down, the same in all three channels so greys stay neutral,
@@ -40,14 +30,14 @@ Colour grain(Colour c, int x, int k) {
 
 } // namespace
 
-void paintIcon(Picture& p, int top, const NumberTable& runs, const IconShade& shade, int edgeMix,
-               const std::function<bool(int x, int k)>& keepEdge) {
-  const Colour grey = panelColour(PanelColour::PanelGrey);
+void drawShadedIcon(Picture& p, int top, const NumberTable& runs, const IconShade& shade, int edgeMix,
+                    const std::function<bool(int x, int k)>& keepEdge) {
+  constexpr Colour grey = paletteColour('G');
   for (int r = 0; r < runs.rows(); ++r) {
     const int k = runs.at(r, 0);
     for (int x = runs.at(r, 1); x <= runs.at(r, 2); ++x) {
       Colour c = grain(shade(x, k), x, k);
-      if (bordersBody(runs, x, k) && !(keepEdge && keepEdge(x, k))) c = mixColours(c, grey, edgeMix);
+      if (bordersBody(runs, x, k) && !(keepEdge && keepEdge(x, k))) c = mixPercentHalfUp(c, grey, edgeMix);
       if (c == grey) c = packColour(colourRed(c) + 1, colourGreen(c), colourBlue(c));
       p.set(x, top + k, c);
     }
