@@ -3,12 +3,15 @@
 #include <map>
 #include <vector>
 
+#include "art/lettering/caption_font.h"
+#include "art/lettering/digit_box.h"
 #include "art/side_panel/side_panel_data.h"
-#include "art/titles/caption_font.h"
 #include "side_panel_support.h"
 
 namespace zel::side_panel_test {
 namespace {
+
+using namespace art::lettering;
 
 // The plotted extent of the frame's cut rows; every other row of the drawn area runs 0..224.
 struct RowExtent {
@@ -54,12 +57,10 @@ PixelSet legendHoles(int slot) {
     for (int c = 0; c < g->width; ++c)
       if (g->inked(row, c)) s.insert({letterColumn + c, t + 13 + row});
   if (slot == 8) return s;
-  const art::CharMap* digits[] = {&d::digit_1, &d::digit_2, &d::digit_3, &d::digit_4, &d::digit_5, &d::digit_6, &d::digit_7};
-  const art::CharMap& digit = *digits[slot - 1];
   const int cell = slot == 1 ? 34 : slot == 7 ? 32 : 33;
   for (int y = 0; y < 11; ++y)
     for (int x = 0; x < 7; ++x)
-      if (digit.symbol(x, y) == 'X') s.insert({cell + x, t + 13 + y});
+      if (digitBoxInked(slot, x, y)) s.insert({cell + x, t + 13 + y});
   return s;
 }
 

@@ -13,12 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "art/titles/caption_setting.h"
+#include "art/lettering/caption_setting.h"
 #include "art/titles/level_titles.h"
 
 namespace {
 
-using namespace zel;
+using namespace zel::art::lettering;
+using namespace zel::art::titles;
 
 void describe(const std::string& name, int wanted) {
   std::map<int, std::vector<int>> phasesByWidth; // width -> phases in thousandths

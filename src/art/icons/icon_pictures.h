@@ -9,8 +9,6 @@
 
 namespace zel::art::icons {
 
-// The glyph maps of the digits 0 to 9, in that order.
-const std::array<const CharMap*, 10>& digitGlyphs();
 Picture digitPicture(int digit);
 
 // The grids of the levels, difficulty and bonus segments, in sprite order.
