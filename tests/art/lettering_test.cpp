@@ -438,6 +438,16 @@ TEST(CaptionSetting, CaptionsAreDrawnOnePlotPerInkPixelInReadingOrder) {
   EXPECT_EQ(std::count(sprite->pixels.begin(), sprite->pixels.end(), packColour(255, 255, 255)), expected);
 }
 
+TEST(CaptionSetting, FixedColumnsPlaceEachGlyphWhereListedAndSpacesTakeNone) {
+  const int columns[] = {3, 11, 20, 22, 30};
+  EXPECT_EQ(placeCaption({"OK, GO", columns}, 7),
+            (std::vector<GlyphPlacement>{{U'O', 3, 7}, {U'K', 11, 7}, {U',', 20, 7}, {U'G', 22, 7}, {U'O', 30, 7}}));
+  const int tooFew[] = {3, 11, 20, 22};
+  EXPECT_TRUE(placeCaption({"OK, GO", tooFew}, 7).empty());
+  EXPECT_TRUE(placeCaption({"OK", columns}, 7).empty()) << "a column too many";
+  EXPECT_TRUE(placeCaption({"OK", {}}, 7).empty()) << "a caption set by its spacing lists no columns";
+}
+
 // ---------------------------------------------------------------------------------------------
 // Digits standing alone
 
