@@ -482,7 +482,8 @@ TEST(LargeCaptionFont, CapitalsFollowTheirStrokeRules) {
     char32_t letter;
     int width;
   };
-  for (const Case& c : {Case{U'Z', 10}, {U'E', 9}, {U'L', 10}, {U'M', 18}, {U'O', 10}, {U'R', 11}, {U'A', 10}, {U'Y', 10}, {U'N', 10}}) {
+  for (const Case& c :
+       {Case{U'Z', 10}, {U'E', 9}, {U'L', 10}, {U'M', 18}, {U'O', 10}, {U'R', 11}, {U'A', 10}, {U'Y', 10}, {U'N', 10}}) {
     const LargeGlyph* g = findLargeGlyph(c.letter);
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->width(), c.width);

@@ -28,7 +28,8 @@ void placeOnRow(std::vector<lettering::GlyphPlacement>& glyphs, const lettering:
 
 } // namespace
 
-std::optional<lettering::CaptionLayout> letterSaying(std::string_view line1, std::string_view line2, const LinePlaces& places) {
+std::optional<lettering::CaptionLayout> letterSaying(std::string_view line1, std::string_view line2,
+                                                     const LinePlaces& places) {
   const auto first = lettering::setCaptionLine(lettering::decodeCaptionText(line1), places.origin1, sayingMetrics());
   if (!first) return std::nullopt;
   std::vector<lettering::GlyphPlacement> glyphs;
@@ -53,7 +54,8 @@ LinePlaces sayingLinePlaces(int index) {
 
 lettering::CaptionLayout sayingCaptionLayout(int index) {
   const SayingText& text = sayingTexts()[static_cast<size_t>(index)];
-  return letterSaying(text.line1, text.line2 ? text.line2 : "", sayingLinePlaces(index)).value_or(lettering::CaptionLayout{});
+  return letterSaying(text.line1, text.line2 ? text.line2 : "", sayingLinePlaces(index))
+      .value_or(lettering::CaptionLayout{});
 }
 
 } // namespace zel::art::sayings

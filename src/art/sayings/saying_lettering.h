@@ -21,7 +21,8 @@ struct LinePlaces {
 
 // Sets one or two lines (line2 empty for one) and crops the caption to its glyphs. Gives nothing
 // for a text with a character that the spacing table or the font lacks.
-std::optional<lettering::CaptionLayout> letterSaying(std::string_view line1, std::string_view line2, const LinePlaces& places);
+std::optional<lettering::CaptionLayout> letterSaying(std::string_view line1, std::string_view line2,
+                                                     const LinePlaces& places);
 
 // The captions in sprite order from the first saying caption.
 int sayingCaptionCount();

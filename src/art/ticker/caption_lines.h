@@ -39,7 +39,8 @@ struct KeptGap {
 std::vector<Gap> fitGaps(std::u32string_view text, int span, const std::vector<KeptGap>& kept = {});
 
 // The glyphs of a text with those gaps, the first at column `left` on top row `row`.
-std::vector<lettering::GlyphPlacement> placeLine(std::u32string_view text, const std::vector<Gap>& gaps, int left, int row);
+std::vector<lettering::GlyphPlacement> placeLine(std::u32string_view text, const std::vector<Gap>& gaps, int left,
+                                                 int row);
 // From the first glyph column to the last.
 int lineWidth(std::u32string_view text, const std::vector<Gap>& gaps);
 

@@ -24,7 +24,8 @@ void fillChosenTexts(std::vector<TickerCaptionText>& captions) {
     return it->lines[static_cast<size_t>(number - 1)];
   };
   for (int r = 0; r < data::chosen_lines.rows(); ++r)
-    line(data::chosen_lines.at(r, 0), data::chosen_lines.at(r, 1)).text = textOf(data::chosen_texts[data::chosen_lines.at(r, 2)]);
+    line(data::chosen_lines.at(r, 0), data::chosen_lines.at(r, 1)).text =
+        textOf(data::chosen_texts[data::chosen_lines.at(r, 2)]);
   for (int r = 0; r < data::title_lines.rows(); ++r)
     line(data::title_lines.at(r, 0), data::title_lines.at(r, 1)).text = titlePerson(data::title_lines.at(r, 2));
 }

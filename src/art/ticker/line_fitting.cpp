@@ -85,7 +85,8 @@ std::vector<Gap> fitGaps(std::u32string_view text, int span, const std::vector<K
   return gaps;
 }
 
-std::vector<lettering::GlyphPlacement> placeLine(std::u32string_view text, const std::vector<Gap>& gaps, int left, int row) {
+std::vector<lettering::GlyphPlacement> placeLine(std::u32string_view text, const std::vector<Gap>& gaps, int left,
+                                                 int row) {
   std::vector<lettering::GlyphPlacement> glyphs;
   int column = left;
   size_t gap = 0;
