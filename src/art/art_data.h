@@ -58,6 +58,13 @@ struct NumberTable {
   std::span<const int> row(int r) const { return values.subspan(static_cast<size_t>(r * columns), static_cast<size_t>(columns)); }
 };
 
+// A caption kept as its text (UTF-8), with the first column of each glyph that is not a space
+// where its design fixes them; without columns the caption is set by a spacing.
+struct CaptionText {
+  std::string_view text;
+  std::span<const int> columns;
+};
+
 // Writes the map's coloured pixels into the picture with the map's corner at (left, top); pixels
 // whose symbol is unplotted or a code are left as they are.
 void paintMap(Picture& picture, const CharMap& map, int left = 0, int top = 0);

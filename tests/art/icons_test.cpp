@@ -13,12 +13,15 @@
 
 #include "art/builders.h"
 #include "art/icons/icons_data.h"
+#include "art/lettering/caption_font.h"
+#include "art/lettering/digit_box.h"
 #include "art/sprites.h"
-#include "art/titles/caption_font.h"
 #include "test_support.h"
 
 namespace zel {
 namespace {
+
+using namespace art::lettering;
 
 namespace data = art::icons::data;
 using PixelSet = std::set<std::pair<int, int>>;
@@ -70,30 +73,21 @@ TEST_F(Icons, EverySpriteHasItsSize) {
       EXPECT_EQ(sp->height, s.height) << id;
       EXPECT_TRUE(sp->drawingFinished) << id;
     }
-  // The 7 by 11 size of the maps themselves.
-  EXPECT_EQ(data::digit_eight.width, sprite::DigitWidth);
-  EXPECT_EQ(data::digit_eight.height, sprite::DigitHeight);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Digits
 
-const std::array<const art::CharMap*, 10> DigitMaps = {&data::digit_zero, &data::digit_one, &data::digit_two,
-                                                       &data::digit_three, &data::digit_four, &data::digit_five,
-                                                       &data::digit_six, &data::digit_seven, &data::digit_eight,
-                                                       &data::digit_nine};
-
 // The glyphs' pixel counts, 231 in all.
 constexpr int DigitInk[10] = {24, 11, 24, 27, 21, 24, 27, 16, 30, 27};
 
-TEST_F(Icons, DigitsAreTheirTableRowsInWhite) {
+TEST_F(Icons, DigitsAreTheLetteringsDigitBoxesInWhite) {
   for (int d = 0; d <= 9; ++d) {
     const SpriteId id = sprite::FirstDigit + d;
-    const art::CharMap& map = *DigitMaps[static_cast<size_t>(d)];
     int ink = 0;
     for (int y = 0; y < sprite::DigitHeight; ++y)
       for (int x = 0; x < sprite::DigitWidth; ++x) {
-        const bool glyph = map.symbol(x, y) == 'X';
+        const bool glyph = digitBoxInked(d, x, y);
         EXPECT_EQ(at(id, x, y), glyph ? White : 0u) << "digit " << d << " at " << x << "," << y;
         ink += glyph;
       }

@@ -9,14 +9,16 @@
 #include <vector>
 
 #include "art/builders.h"
+#include "art/lettering/caption_font.h"
 #include "art/sayings/saying_lettering.h"
 #include "art/sayings/saying_texts.h"
 #include "art/sprites.h"
-#include "art/titles/caption_font.h"
 #include "test_support.h"
 
 namespace zel {
 namespace {
+
+using namespace art::lettering;
 
 constexpr Colour White = packColour(255, 255, 255);
 

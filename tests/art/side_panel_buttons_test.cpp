@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "art/lettering/caption_font.h"
 #include "art/side_panel/side_panel_data.h"
-#include "art/titles/caption_font.h"
 #include "side_panel_support.h"
 
 namespace zel::side_panel_test {
 namespace {
+
+using namespace art::lettering;
 
 namespace d = art::side_panel::data;
 

@@ -5,12 +5,15 @@
 #include <string_view>
 #include <vector>
 
+#include "art/lettering/caption_font.h"
+#include "art/lettering/digit_box.h"
 #include "art/side_panel/side_panel_data.h"
-#include "art/titles/caption_font.h"
 #include "side_panel_support.h"
 
 namespace zel::side_panel_test {
 namespace {
+
+using namespace art::lettering;
 
 // The plotted extent of the frame's cut rows; every other row of the drawn area runs 0..224.
 struct RowExtent {
@@ -61,12 +64,9 @@ PixelSet legendHoles(int slot) {
     for (int c = 0; c < g->width; ++c)
       if (g->inked(row, c)) s.insert({place[1] + c, t + 13 + row});
   if (legend.size() == 1) return s;
-  const art::CharMap* digits[] = {&d::digit_0, &d::digit_1, &d::digit_2, &d::digit_3, &d::digit_4,
-                                  &d::digit_5, &d::digit_6, &d::digit_7, &d::digit_8, &d::digit_9};
-  const art::CharMap& digit = *digits[legend[1] - '0'];
   for (int y = 0; y < 11; ++y)
     for (int x = 0; x < 7; ++x)
-      if (digit.symbol(x, y) == 'X') s.insert({place[2] + x, t + 13 + y});
+      if (digitBoxInked(legend[1] - '0', x, y)) s.insert({place[2] + x, t + 13 + y});
   return s;
 }
 

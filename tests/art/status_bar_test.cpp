@@ -7,13 +7,15 @@
 #include <vector>
 
 #include "art/builders.h"
+#include "art/lettering/caption_setting.h"
 #include "art/sprites.h"
 #include "art/status_bar/status_bar_data.h"
-#include "art/titles/caption_setting.h"
 #include "test_support.h"
 
 namespace zel {
 namespace {
+
+using namespace art::lettering;
 
 namespace data = art::status_bar::data;
 using art::CharMap;

@@ -7,14 +7,16 @@
 #include <vector>
 
 #include "art/builders.h"
+#include "art/lettering/caption_font.h"
 #include "art/sprites.h"
 #include "art/ticker/caption_lines.h"
 #include "art/ticker/ticker_data.h"
-#include "art/titles/caption_font.h"
 #include "test_support.h"
 
 namespace zel {
 namespace {
+
+using namespace art::lettering;
 
 namespace data = art::ticker::data;
 

@@ -15,6 +15,9 @@
 namespace zel {
 namespace {
 
+using namespace art::lettering;
+using namespace art::titles;
+
 constexpr Colour White = packColour(255, 255, 255);
 
 std::vector<std::u32string> wordsOf(const std::u32string& text) {

@@ -57,6 +57,17 @@ TEST(ArtText, ReadsEachKindOfBlock) {
                                  "1 2 3\n"
                                  "4 5\n"
                                  "-6\n"
+                                 "end\n"
+                                 "table letters 2\n"
+                                 "'A' ' '\n"
+                                 "''' '\u00d6'\n"
+                                 "end\n"
+                                 "captions prompts\n"
+                                 "caption \"SO IS\"\n"
+                                 "0 8 10 -2\n"
+                                 "# set by its spacing\n"
+                                 "caption \"K\u00d6NIG & CO\"\n"
+                                 "caption \"\"\n"
                                  "end\n",
                                  error);
   ASSERT_TRUE(file) << error;
@@ -70,9 +81,14 @@ TEST(ArtText, ReadsEachKindOfBlock) {
   EXPECT_EQ(map.legend[2], (Legend{'7', Legend::Code, 0, 0, 0, 7}));
   ASSERT_EQ(file->pixelLists.size(), 1u);
   EXPECT_EQ(file->pixelLists[0].pixels, (std::vector<Pixel>{{3, 4, 255, 0, 1}}));
-  ASSERT_EQ(file->tables.size(), 1u);
+  ASSERT_EQ(file->tables.size(), 2u);
   EXPECT_EQ(file->tables[0].columns, 3);
   EXPECT_EQ(file->tables[0].values, (std::vector<int>{1, 2, 3, 4, 5, -6}));
+  EXPECT_EQ(file->tables[1].values, (std::vector<int>{65, 32, 39, 0xD6})) << "a quoted character is its code point";
+  ASSERT_EQ(file->captionLists.size(), 1u);
+  EXPECT_EQ(file->captionLists[0].name, "prompts");
+  EXPECT_EQ(file->captionLists[0].captions,
+            (std::vector<Caption>{{"SO IS", {0, 8, 10, -2}}, {"K\u00d6NIG & CO", {}}, {"", {}}}));
 }
 
 struct FaultCase {
@@ -106,6 +122,15 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"a table whose last row is short", "table t 2\n1 2 3\nend\n", "line 1"},
         FaultCase{"two blocks of one name", "table t 1\n1\nend\npixels t\n1 1 1 1 1\nend\n", "line 4"},
         FaultCase{"a name that is no identifier", "table 9t 1\n1\nend\n", "line 1"},
+        FaultCase{"two characters in one quote", "table t 1\n'AB'\nend\n", "line 2"},
+        FaultCase{"a caption without quotes", "captions c\ncaption YES\nend\n", "line 2"},
+        FaultCase{"a quote inside a caption", "captions c\ncaption \"SAY \"NO\"\"\nend\n", "line 2"},
+        FaultCase{"a word after the caption", "captions c\ncaption \"YES\" 4\nend\n", "line 2"},
+        FaultCase{"columns before any caption", "captions c\n0 8\nend\n", "line 2"},
+        FaultCase{"a column too few", "captions c\ncaption \"NO, NO\"\n0 8 10 18\nend\n", "line 3"},
+        FaultCase{"a second line of columns", "captions c\ncaption \"NO\"\n0 8\n0 8\nend\n", "line 4"},
+        FaultCase{"a caption that is no UTF-8", "captions c\ncaption \"\xC3\"\nend\n", "line 2"},
+        FaultCase{"an empty caption list", "captions c\nend\n", "line 1"},
         FaultCase{"an unknown block", "picture p\n", "line 1"}),
     [](const ::testing::TestParamInfo<FaultCase>& info) {
       std::string name;
@@ -124,6 +149,12 @@ TEST(ArtText, TheHeaderNamesEveryBlockInItsSubsystem) {
   EXPECT_NE(header.find("inline constexpr NamedPixel p[] = {"), std::string::npos) << header;
   EXPECT_NE(header.find("{0, 0, packColour(4, 5, 6)}"), std::string::npos) << header;
   EXPECT_NE(header.find("inline constexpr NumberTable t{1,"), std::string::npos) << header;
+  const auto captions = parseArtText("captions c\ncaption \"OK\"\n3 11\ncaption \"LOOSE\"\nend\n", error);
+  ASSERT_TRUE(captions) << error;
+  const std::string captionHeader = writeArtHeader("ticker", {*captions});
+  EXPECT_NE(captionHeader.find("inline constexpr int cColumns0[] = {3, 11};"), std::string::npos) << captionHeader;
+  EXPECT_NE(captionHeader.find("{\"OK\", std::span<const int>(cColumns0, 2)},"), std::string::npos) << captionHeader;
+  EXPECT_NE(captionHeader.find("{\"LOOSE\", {}},"), std::string::npos) << captionHeader;
 }
 
 } // namespace

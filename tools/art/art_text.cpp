@@ -1,5 +1,6 @@
 #include "art/art_text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <set>
 #include <sstream>
@@ -34,6 +35,82 @@ bool validName(const std::string& name) {
 }
 
 bool validChannel(int v) { return v >= 0 && v <= 255; }
+
+// The length of the UTF-8 sequence that starts with this byte; 0 for a byte that starts none.
+size_t sequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if ((lead & 0xE0) == 0xC0) return 2;
+  if ((lead & 0xF0) == 0xE0) return 3;
+  if ((lead & 0xF8) == 0xF0) return 4;
+  return 0;
+}
+
+// The code point of the one character that `text` holds, if it holds exactly one.
+std::optional<int> onlyCodePoint(const std::string& text) {
+  const size_t length = text.empty() ? 0 : sequenceLength(static_cast<unsigned char>(text[0]));
+  if (length == 0 || length != text.size()) return std::nullopt;
+  int code = static_cast<unsigned char>(text[0]) & (length == 1 ? 0x7F : 0x7F >> length);
+  for (size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(text[i]);
+    if ((next & 0xC0) != 0x80) return std::nullopt;
+    code = (code << 6) | (next & 0x3F);
+  }
+  return code;
+}
+
+// How many characters of a UTF-8 text are not spaces; nothing when the text is not UTF-8.
+std::optional<size_t> glyphCount(const std::string& text) {
+  size_t count = 0;
+  for (size_t i = 0; i < text.size();) {
+    const size_t length = sequenceLength(static_cast<unsigned char>(text[i]));
+    if (length == 0 || i + length > text.size() || !onlyCodePoint(text.substr(i, length))) return std::nullopt;
+    count += text[i] != ' ';
+    i += length;
+  }
+  return count;
+}
+
+// The words of a line of numbers, where a quoted character ('c', also ' ' and ''') is one word.
+std::vector<std::string> numberWords(const std::string& line) {
+  std::vector<std::string> words;
+  for (size_t i = 0; i < line.size();) {
+    if (std::isspace(static_cast<unsigned char>(line[i]))) {
+      ++i;
+      continue;
+    }
+    size_t end = i;
+    if (line[i] == '\'' && i + 1 < line.size()) {
+      const size_t length = std::max<size_t>(1, sequenceLength(static_cast<unsigned char>(line[i + 1])));
+      end = std::min(line.size(), i + 2 + length);
+    } else {
+      while (end < line.size() && !std::isspace(static_cast<unsigned char>(line[end]))) ++end;
+    }
+    words.push_back(line.substr(i, end - i));
+    i = end;
+  }
+  return words;
+}
+
+// A whole number, or a quoted character's code point.
+bool readValue(const std::string& word, int& value) {
+  if (word.size() >= 3 && word.front() == '\'' && word.back() == '\'') {
+    const auto code = onlyCodePoint(word.substr(1, word.size() - 2));
+    if (code) value = *code;
+    return code.has_value();
+  }
+  return readInt(word, value);
+}
+
+// The text between the quotes of a line `caption "TEXT"`.
+std::optional<std::string> quotedCaption(const std::string& line) {
+  const size_t open = line.find('"'), close = line.rfind('"');
+  if (open == std::string::npos || close == open) return std::nullopt;
+  if (splitWords(line.substr(0, open)) != std::vector<std::string>{"caption"}) return std::nullopt;
+  if (!splitWords(line.substr(close + 1)).empty()) return std::nullopt;
+  std::string text = line.substr(open + 1, close - open - 1);
+  if (text.find('"') != std::string::npos) return std::nullopt;
+  return text;
+}
 
 struct Parser {
   std::vector<std::string> lines;
@@ -116,13 +193,13 @@ struct Parser {
     for (;;) {
       if (next >= lines.size()) return fail(at, "block without end");
       const size_t i = next++;
-      const auto w = splitWords(lines[i]);
+      const auto w = numberWords(lines[i]);
       if (w.empty() || w[0][0] == '#') continue;
       if (w.size() == 1 && w[0] == "end") return true;
       if (lineStarts) lineStarts->push_back(values.size());
       for (const std::string& word : w) {
         int v = 0;
-        if (!readInt(word, v)) return fail(i, "not a number: '" + word + "'");
+        if (!readValue(word, v)) return fail(i, "not a number: '" + word + "'");
         values.push_back(v);
       }
       if (lineStarts && values.size() - lineStarts->back() != 5) return fail(i, "a pixel line is: X Y R G B");
@@ -160,6 +237,44 @@ struct Parser {
     return true;
   }
 
+  bool parseCaptions(size_t at, const std::vector<std::string>& head) {
+    if (head.size() != 2) return fail(at, "captions NAME");
+    if (!claimName(at, head[1])) return false;
+    CaptionList list{head[1], {}};
+    for (;;) {
+      if (next >= lines.size()) return fail(at, "captions without end");
+      const size_t i = next++;
+      const auto w = splitWords(lines[i]);
+      if (w.empty() || w[0][0] == '#') continue;
+      if (w.size() == 1 && w[0] == "end") break;
+      if (w[0] == "caption") {
+        const auto text = quotedCaption(lines[i]);
+        if (!text) return fail(i, "a caption line is: caption \"TEXT\"");
+        if (!glyphCount(*text)) return fail(i, "a caption is UTF-8");
+        list.captions.push_back({*text, {}});
+        continue;
+      }
+      if (list.captions.empty() || !list.captions.back().columns.empty())
+        return fail(i, "expected caption \"TEXT\" or end");
+      if (!readColumns(i, w, list.captions.back())) return false;
+    }
+    if (list.captions.empty()) return fail(at, "captions " + head[1] + " holds no caption");
+    file.captionLists.push_back(std::move(list));
+    return true;
+  }
+
+  // A caption's glyph columns: one for each of its characters that is not a space.
+  bool readColumns(size_t at, const std::vector<std::string>& words, Caption& caption) {
+    for (const std::string& word : words) {
+      int v = 0;
+      if (!readInt(word, v)) return fail(at, "not a column: '" + word + "'");
+      caption.columns.push_back(v);
+    }
+    if (caption.columns.size() != *glyphCount(caption.text))
+      return fail(at, "one column per character of \"" + caption.text + "\" that is not a space");
+    return true;
+  }
+
   bool run() {
     while (next < lines.size()) {
       const size_t i = next++;
@@ -172,8 +287,10 @@ struct Parser {
         ok = parsePixels(i, w);
       else if (w[0] == "table")
         ok = parseTable(i, w);
+      else if (w[0] == "captions")
+        ok = parseCaptions(i, w);
       else
-        return fail(i, "expected map, pixels or table");
+        return fail(i, "expected map, pixels, table or captions");
       if (!ok) return false;
     }
     return true;
@@ -197,6 +314,28 @@ std::string cppString(const std::string& s) {
 
 std::string colourExpr(int r, int g, int b) {
   return "packColour(" + std::to_string(r) + ", " + std::to_string(g) + ", " + std::to_string(b) + ")";
+}
+
+// A caption list as CaptionText entries; fixed glyph columns go in an array of their own.
+void writeCaptions(std::ostream& out, const CaptionList& list) {
+  for (size_t i = 0; i < list.captions.size(); ++i) {
+    const std::vector<int>& columns = list.captions[i].columns;
+    if (columns.empty()) continue;
+    out << "inline constexpr int " << list.name << "Columns" << i << "[] = {";
+    for (size_t k = 0; k < columns.size(); ++k) out << (k ? ", " : "") << columns[k];
+    out << "};\n";
+  }
+  out << "inline constexpr CaptionText " << list.name << "[] = {\n";
+  for (size_t i = 0; i < list.captions.size(); ++i) {
+    const Caption& c = list.captions[i];
+    out << "    {" << cppString(c.text) << ", ";
+    if (c.columns.empty())
+      out << "{}";
+    else
+      out << "std::span<const int>(" << list.name << "Columns" << i << ", " << c.columns.size() << ")";
+    out << "},\n";
+  }
+  out << "};\n\n";
 }
 
 } // namespace
@@ -238,6 +377,14 @@ std::string writeArtText(const ArtFile& file) {
       out << t.values[i] << ((i + 1) % static_cast<size_t>(t.columns) == 0 ? "\n" : " ");
     out << "end\n\n";
   }
+  for (const CaptionList& l : file.captionLists) {
+    out << "captions " << l.name << "\n";
+    for (const Caption& c : l.captions) {
+      out << "caption \"" << c.text << "\"\n";
+      for (size_t i = 0; i < c.columns.size(); ++i) out << c.columns[i] << (i + 1 == c.columns.size() ? "\n" : " ");
+    }
+    out << "end\n\n";
+  }
   return out.str();
 }
 
@@ -276,6 +423,7 @@ std::string writeArtHeader(const std::string& subsystem, const std::vector<ArtFi
       out << "\n};\ninline constexpr NumberTable " << t.name << "{" << t.columns << ", std::span<const int>("
           << t.name << "Values, " << t.values.size() << ")};\n\n";
     }
+    for (const CaptionList& l : f.captionLists) writeCaptions(out, l);
   }
   out << "} // namespace zel::art::" << subsystem << "::data\n";
   return out.str();

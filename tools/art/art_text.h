@@ -14,9 +14,14 @@
 //   X Y R G B
 //   end
 //
-//   table NAME COLUMNS            whole numbers, COLUMNS to a row
-//   N N N ...
+//   table NAME COLUMNS            whole numbers, COLUMNS to a row; 'c' stands for the
+//   N N 'c' ...                   code point of the one character c (' ' for the space)
 //   end
+//
+//   captions NAME                 caption texts in UTF-8, in order
+//   caption "TEXT"                one caption (it may be empty)
+//   C C C ...                     optional: the first column of each glyph, one per character
+//   end                           that is not a space, where the design fixes them
 
 #include <optional>
 #include <string>
@@ -57,10 +62,23 @@ struct Table {
   bool operator==(const Table&) const = default;
 };
 
+struct Caption {
+  std::string text;
+  std::vector<int> columns; // empty where the caption is set by its spacing
+  bool operator==(const Caption&) const = default;
+};
+
+struct CaptionList {
+  std::string name;
+  std::vector<Caption> captions;
+  bool operator==(const CaptionList&) const = default;
+};
+
 struct ArtFile {
   std::vector<Map> maps;
   std::vector<PixelList> pixelLists;
   std::vector<Table> tables;
+  std::vector<CaptionList> captionLists;
   bool operator==(const ArtFile&) const = default;
 };
 

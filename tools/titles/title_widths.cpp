@@ -13,13 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "art/titles/caption_setting.h"
+#include "art/lettering/caption_setting.h"
 #include "art/titles/level_titles.h"
 #include "model/level_table.h"
 
 namespace {
 
-using namespace zel;
+using namespace zel::art::lettering;
+using namespace zel::art::titles;
 
 void describe(const std::string& name, int wanted) {
   std::map<int, std::vector<int>> phasesByWidth; // width -> phases in thousandths
@@ -64,7 +65,7 @@ int main(int argc, char** argv) {
     if (arg == "--width" && i + 1 < argc) {
       wanted = std::stoi(argv[++i]);
     } else if (arg == "--list") {
-      for (int level = 1; level <= LevelCount; ++level) {
+      for (int level = 1; level <= zel::LevelCount; ++level) {
         const LevelTitle& title = levelTitle(level);
         auto layout = levelTitleLayout(level);
         std::printf("%3d  %-34s phase %3d  %3d x %2d  %4zu px\n", level, title.text, title.phase, layout.width,

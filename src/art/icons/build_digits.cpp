@@ -1,8 +1,6 @@
-#include <array>
-
-#include "art/art_data.h"
 #include "art/builders.h"
-#include "art/icons/icons_data.h"
+#include "art/lettering/digit_box.h"
+#include "art/picture.h"
 #include "art/sprites.h"
 
 namespace zel::art {
@@ -11,12 +9,13 @@ namespace icons {
 
 namespace {
 
+// The digit sprites are the caption font's digits, so a number reads like the captions beside it.
 Picture composeDigit(int digit) {
-  static const std::array<const CharMap*, 10> glyphs = {
-      &data::digit_zero, &data::digit_one, &data::digit_two,   &data::digit_three, &data::digit_four,
-      &data::digit_five, &data::digit_six, &data::digit_seven, &data::digit_eight, &data::digit_nine};
+  static_assert(sprite::DigitWidth == lettering::DigitBoxWidth && sprite::DigitHeight == lettering::DigitBoxHeight);
   Picture picture(sprite::DigitWidth, sprite::DigitHeight);
-  paintMap(picture, *glyphs[static_cast<size_t>(digit)]);
+  for (int y = 0; y < sprite::DigitHeight; ++y)
+    for (int x = 0; x < sprite::DigitWidth; ++x)
+      if (lettering::digitBoxInked(digit, x, y)) picture.set(x, y, packColour(255, 255, 255));
   return picture;
 }
 

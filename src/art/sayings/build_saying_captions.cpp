@@ -8,7 +8,7 @@ namespace zel::art {
 // in the white front colour, then the two pictures in their own colours.
 void buildSayingCaptions(Runtime& rt) {
   for (int index = 0; index < sayings::sayingCaptionCount(); ++index)
-    buildCaptionSprite(rt, sprite::FirstSayingCaption + index, sayings::sayingCaptionLayout(index));
+    lettering::buildCaptionSprite(rt, sprite::FirstSayingCaption + index, sayings::sayingCaptionLayout(index));
   buildChessPicture(rt);
   buildCheckIcon(rt);
 }

@@ -5,12 +5,12 @@
 #include <optional>
 #include <string_view>
 
-#include "art/titles/caption_setting.h"
+#include "art/lettering/caption_setting.h"
 
 namespace zel::art::sayings {
 
 // The spacing of these captions (not the font's own), from the text table.
-CaptionMetricTable sayingMetrics();
+lettering::CaptionMetricTable sayingMetrics();
 
 // Where a caption's lines stand: line 1's origin in thousandths and its cap row; line 2's cap row.
 struct LinePlaces {
@@ -21,11 +21,12 @@ struct LinePlaces {
 
 // Sets one or two lines (line2 empty for one) and crops the caption to its glyphs. Gives nothing
 // for a text with a character that the spacing table or the font lacks.
-std::optional<CaptionLayout> letterSaying(std::string_view line1, std::string_view line2, const LinePlaces& places);
+std::optional<lettering::CaptionLayout> letterSaying(std::string_view line1, std::string_view line2,
+                                                     const LinePlaces& places);
 
 // The captions in sprite order from the first saying caption.
 int sayingCaptionCount();
 LinePlaces sayingLinePlaces(int index);
-CaptionLayout sayingCaptionLayout(int index);
+lettering::CaptionLayout sayingCaptionLayout(int index);
 
 } // namespace zel::art::sayings

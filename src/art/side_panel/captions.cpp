@@ -1,8 +1,8 @@
 #include <vector>
 
+#include "art/lettering/caption_setting.h"
 #include "art/side_panel/panel_layout.h"
 #include "art/side_panel/side_panel_parts.h"
-#include "art/titles/caption_setting.h"
 
 namespace zel::art::side_panel {
 namespace {
@@ -40,10 +40,10 @@ static_assert([] {
 // their top stands on row T+15.
 void drawCaption(Picture& p, const Command& command, int top) {
   const std::span<const int> columns = glyphColumns(commandSlot(command.id));
-  std::vector<GlyphPlacement> glyphs;
+  std::vector<lettering::GlyphPlacement> glyphs;
   for (char c : command.caption)
     if (c != ' ') glyphs.push_back({static_cast<char32_t>(c), columns[glyphs.size()], top + 15});
-  for (const InkPixel& ink : captionInk(glyphs)) p.set(ink.x, ink.y, paletteColour('W'));
+  for (const lettering::InkPixel& ink : lettering::captionInk(glyphs)) p.set(ink.x, ink.y, paletteColour('W'));
 }
 
 } // namespace zel::art::side_panel

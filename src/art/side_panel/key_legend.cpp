@@ -1,30 +1,24 @@
+#include "art/lettering/caption_font.h"
+#include "art/lettering/digit_box.h"
 #include "art/side_panel/panel_layout.h"
 #include "art/side_panel/side_panel_parts.h"
-#include "art/titles/caption_font.h"
 
 namespace zel::art::side_panel {
 namespace {
 
 constexpr int LegendTop = 13, LegendBottom = 23;
 
-const CharMap& digitMap(int digit) {
-  static const CharMap* const maps[] = {&data::digit_0, &data::digit_1, &data::digit_2, &data::digit_3, &data::digit_4,
-                                        &data::digit_5, &data::digit_6, &data::digit_7, &data::digit_8, &data::digit_9};
-  return *maps[digit];
-}
-
 void drawCutLetter(Picture& p, char32_t letter, int left, int top) {
-  const CaptionGlyph* glyph = findCaptionGlyph(letter);
+  const lettering::CaptionGlyph* glyph = lettering::findCaptionGlyph(letter);
   for (int row = 0; row <= 10; ++row)
     for (int c = 0; c < glyph->width; ++c)
       if (glyph->inked(row, c)) p.unset(left + c, top + row);
 }
 
 void drawCutDigit(Picture& p, int digit, int left, int top) {
-  const CharMap& map = digitMap(digit);
-  for (int y = 0; y < map.height; ++y)
-    for (int x = 0; x < map.width; ++x)
-      if (map.entry(x, y).kind == LegendEntry::Code) p.unset(left + x, top + y);
+  for (int y = 0; y < lettering::DigitBoxHeight; ++y)
+    for (int x = 0; x < lettering::DigitBoxWidth; ++x)
+      if (lettering::digitBoxInked(digit, x, y)) p.unset(left + x, top + y);
 }
 
 // The legend is cut out of a white plate, so the screen behind the panel shows through the letters.

@@ -14,7 +14,7 @@ void buildTickerCaptions(Runtime& rt) {
     } else if (id == sprite::Hearts) {
       buildHearts(rt);
     } else if (const ticker::TickerCaptionText* caption = ticker::findTickerCaptionText(id)) {
-      buildCaptionSprite(rt, id, cropCaption(ticker::composeCaption(*caption)));
+      lettering::buildCaptionSprite(rt, id, lettering::cropCaption(ticker::composeCaption(*caption)));
     }
   }
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "art/titles/caption_setting.h"
+#include "art/lettering/caption_setting.h"
 
 namespace zel::art::ticker {
 
@@ -39,7 +39,8 @@ struct KeptGap {
 std::vector<Gap> fitGaps(std::u32string_view text, int span, const std::vector<KeptGap>& kept = {});
 
 // The glyphs of a text with those gaps, the first at column `left` on top row `row`.
-std::vector<GlyphPlacement> placeLine(std::u32string_view text, const std::vector<Gap>& gaps, int left, int row);
+std::vector<lettering::GlyphPlacement> placeLine(std::u32string_view text, const std::vector<Gap>& gaps, int left,
+                                                 int row);
 // From the first glyph column to the last.
 int lineWidth(std::u32string_view text, const std::vector<Gap>& gaps);
 
@@ -63,6 +64,6 @@ const std::vector<TickerCaptionText>& tickerCaptionTexts();
 const TickerCaptionText* findTickerCaptionText(SpriteId sprite);
 
 // The caption's glyphs where they stand in the sprite.
-std::vector<GlyphPlacement> composeCaption(const TickerCaptionText& caption);
+std::vector<lettering::GlyphPlacement> composeCaption(const TickerCaptionText& caption);
 
 } // namespace zel::art::ticker

@@ -8,22 +8,13 @@ namespace zel::art::ticker {
 
 namespace {
 
-// Row `row` of a text map: each symbol's code is a character; padding ends the text.
-std::u32string mapText(const CharMap& map, int row) {
-  std::u32string text;
-  for (int x = 0; x < map.width; ++x) {
-    const LegendEntry& e = map.entry(x, row);
-    if (e.kind != LegendEntry::Code) break;
-    text.push_back(static_cast<char32_t>(e.code));
-  }
-  return text;
-}
+std::u32string textOf(const CaptionText& caption) { return lettering::decodeCaptionText(caption.text); }
 
 // The level titles' own wording of a person the ticker also quotes.
 std::u32string titlePerson(int level) {
-  for (const QuotedTitlePerson& p : quotedTitlePersons())
-    if (p.level == level) return decodeCaptionText(p.authorLine);
-  return decodeCaptionText(levelTitle(level).text);
+  for (const titles::QuotedTitlePerson& p : titles::quotedTitlePersons())
+    if (p.level == level) return lettering::decodeCaptionText(p.authorLine);
+  return lettering::decodeCaptionText(titles::levelTitle(level).text);
 }
 
 // Fills the lines the caption table leaves empty from the chosen names and the title persons.
@@ -33,7 +24,8 @@ void fillChosenTexts(std::vector<TickerCaptionText>& captions) {
     return it->lines[static_cast<size_t>(number - 1)];
   };
   for (int r = 0; r < data::chosen_lines.rows(); ++r)
-    line(data::chosen_lines.at(r, 0), data::chosen_lines.at(r, 1)).text = mapText(data::chosen_texts, data::chosen_lines.at(r, 2));
+    line(data::chosen_lines.at(r, 0), data::chosen_lines.at(r, 1)).text =
+        textOf(data::chosen_texts[data::chosen_lines.at(r, 2)]);
   for (int r = 0; r < data::title_lines.rows(); ++r)
     line(data::title_lines.at(r, 0), data::title_lines.at(r, 1)).text = titlePerson(data::title_lines.at(r, 2));
 }
@@ -46,8 +38,8 @@ std::vector<TickerCaptionText> readCaptionTexts() {
     c.sprite = t.at(r, 0);
     c.width = t.at(r, 1);
     c.height = t.at(r, 2);
-    c.lines.push_back({mapText(data::line1_texts, r), t.at(r, 3), t.at(r, 4), t.at(r, 5)});
-    if (t.at(r, 7) >= 0) c.lines.push_back({mapText(data::line2_texts, r), t.at(r, 6), t.at(r, 7), t.at(r, 8)});
+    c.lines.push_back({textOf(data::line1_texts[r]), t.at(r, 3), t.at(r, 4), t.at(r, 5)});
+    if (t.at(r, 7) >= 0) c.lines.push_back({textOf(data::line2_texts[r]), t.at(r, 6), t.at(r, 7), t.at(r, 8)});
     for (int k = 0; k < data::fixed_gaps.rows(); ++k)
       if (data::fixed_gaps.at(k, 0) == c.sprite)
         c.keptGaps[data::fixed_gaps.at(k, 1) - 1].push_back({data::fixed_gaps.at(k, 2), data::fixed_gaps.at(k, 3)});

@@ -10,8 +10,8 @@ bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 // Digits stand in six-column cells two columns apart; a narrow digit sits inside its cell.
 Gap digitGap(char32_t left, char32_t right) {
-  const CaptionGlyph* a = findCaptionGlyph(left);
-  const CaptionGlyph* b = findCaptionGlyph(right);
+  const lettering::CaptionGlyph* a = lettering::findCaptionGlyph(left);
+  const lettering::CaptionGlyph* b = lettering::findCaptionGlyph(right);
   const int afterLeft = 6 - a->width + a->digitCellStart.value_or(0);
   const int beforeRight = -b->digitCellStart.value_or(0);
   const int blank = 2 + afterLeft + beforeRight;
@@ -85,22 +85,23 @@ std::vector<Gap> fitGaps(std::u32string_view text, int span, const std::vector<K
   return gaps;
 }
 
-std::vector<GlyphPlacement> placeLine(std::u32string_view text, const std::vector<Gap>& gaps, int left, int row) {
-  std::vector<GlyphPlacement> glyphs;
+std::vector<lettering::GlyphPlacement> placeLine(std::u32string_view text, const std::vector<Gap>& gaps, int left,
+                                                 int row) {
+  std::vector<lettering::GlyphPlacement> glyphs;
   int column = left;
   size_t gap = 0;
   for (char32_t c : text) {
     if (c == U' ') continue;
-    if (!glyphs.empty()) column += findCaptionGlyph(glyphs.back().character)->width + gaps[gap++].blank;
+    if (!glyphs.empty()) column += lettering::findCaptionGlyph(glyphs.back().character)->width + gaps[gap++].blank;
     glyphs.push_back({c, column, row});
   }
   return glyphs;
 }
 
 int lineWidth(std::u32string_view text, const std::vector<Gap>& gaps) {
-  const std::vector<GlyphPlacement> glyphs = placeLine(text, gaps, 0, 0);
+  const std::vector<lettering::GlyphPlacement> glyphs = placeLine(text, gaps, 0, 0);
   if (glyphs.empty()) return 0;
-  return glyphs.back().column + findCaptionGlyph(glyphs.back().character)->width;
+  return glyphs.back().column + lettering::findCaptionGlyph(glyphs.back().character)->width;
 }
 
 } // namespace zel::art::ticker

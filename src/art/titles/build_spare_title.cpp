@@ -5,6 +5,8 @@ namespace zel::art {
 
 // The title of level 1 again. The level titles are built later, so it is drawn from the title's
 // text and phase, not copied from sprite 5001.
-void buildSpareTitle(Runtime& rt) { buildCaptionSprite(rt, SpareTitleSprite, levelTitleLayout(1)); }
+void buildSpareTitle(Runtime& rt) {
+  lettering::buildCaptionSprite(rt, titles::SpareTitleSprite, titles::levelTitleLayout(1));
+}
 
 } // namespace zel::art

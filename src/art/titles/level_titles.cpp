@@ -1,6 +1,6 @@
 #include "art/titles/level_titles.h"
 
-namespace zel {
+namespace zel::art::titles {
 
 namespace {
 
@@ -112,9 +112,9 @@ constexpr std::array<LevelTitle, LevelTitleCount> titles = {{
 
 const LevelTitle& levelTitle(int level) { return titles.at(static_cast<size_t>(level - 1)); }
 
-CaptionLayout levelTitleLayout(int level) {
+lettering::CaptionLayout levelTitleLayout(int level) {
   const LevelTitle& title = levelTitle(level);
-  return *setCaptionText(title.text, title.phase);
+  return *lettering::setCaptionText(title.text, title.phase);
 }
 
 const std::array<QuotedTitlePerson, 12>& quotedTitlePersons() {
@@ -135,4 +135,4 @@ const std::array<QuotedTitlePerson, 12>& quotedTitlePersons() {
   return persons;
 }
 
-} // namespace zel
+} // namespace zel::art::titles

@@ -5,10 +5,10 @@
 
 #include <array>
 
+#include "art/lettering/caption_setting.h"
 #include "art/sprites.h"
-#include "art/titles/caption_setting.h"
 
-namespace zel {
+namespace zel::art::titles {
 
 struct LevelTitle {
   const char* text; // UTF-8: capitals, spaces, one hyphen, and Ö
@@ -22,7 +22,7 @@ constexpr SpriteId SpareTitleSprite = sprite::SpareTitle;
 // Level n (1 to 100).
 const LevelTitle& levelTitle(int level);
 // The title of level n set as a one-line caption at its phase.
-CaptionLayout levelTitleLayout(int level);
+lettering::CaptionLayout levelTitleLayout(int level);
 
 // Levels whose persons the ticker also quotes, with the author line's text there.
 struct QuotedTitlePerson {
@@ -31,4 +31,4 @@ struct QuotedTitlePerson {
 };
 const std::array<QuotedTitlePerson, 12>& quotedTitlePersons();
 
-} // namespace zel
+} // namespace zel::art::titles

@@ -9,7 +9,7 @@
 
 #include "art/art_data.h"
 
-namespace zel::art {
+namespace zel::art::lettering {
 
 struct LargeGlyph {
   char32_t character; // small letters as themselves: U'e', U's', U'o'
@@ -35,4 +35,4 @@ std::optional<std::vector<LargeGlyphPlacement>> layoutLargeText(std::u32string_v
 // The ink width of a laid-out line, from its first to its last column.
 int largeTextWidth(const std::vector<LargeGlyphPlacement>& line);
 
-} // namespace zel::art
+} // namespace zel::art::lettering

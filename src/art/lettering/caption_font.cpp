@@ -1,22 +1,22 @@
-#include "art/titles/caption_font.h"
+#include "art/lettering/caption_font.h"
 
 #include <bit>
 
-#include "art/titles/caption_glyphs.h"
+#include "art/lettering/caption_glyphs.h"
 
-namespace zel {
+namespace zel::art::lettering {
 
 namespace {
 
 // A glyph from its drawing: the map's width and rows, its ink as bits, and its place on the band.
-CaptionGlyph glyphFrom(const art::titles::GlyphDrawing& drawing) {
-  const art::CharMap& map = drawing.map;
+CaptionGlyph glyphFrom(const GlyphDrawing& drawing) {
+  const CharMap& map = drawing.map;
   CaptionGlyph glyph;
   glyph.character = drawing.character;
   glyph.width = map.width;
-  glyph.firstRow = art::titles::glyphTopRow(drawing.character);
+  glyph.firstRow = glyphTopRow(drawing.character);
   glyph.lastRow = glyph.firstRow + map.height - 1;
-  glyph.digitCellStart = art::titles::glyphDigitCellStart(drawing.character);
+  glyph.digitCellStart = glyphDigitCellStart(drawing.character);
   for (int y = 0; y < map.height; ++y) {
     uint16_t bits = 0;
     for (int x = 0; x < map.width; ++x)
@@ -30,7 +30,7 @@ struct GlyphTable {
   std::array<CaptionGlyph, 52> glyphs;
   std::array<char32_t, 52> characters;
   GlyphTable() {
-    const auto drawings = art::titles::captionGlyphDrawings();
+    const auto drawings = captionGlyphDrawings();
     for (size_t i = 0; i < glyphs.size(); ++i) {
       glyphs[i] = glyphFrom(drawings[i]);
       characters[i] = drawings[i].character;
@@ -104,4 +104,4 @@ std::u32string decodeCaptionText(std::string_view utf8) {
   return text;
 }
 
-} // namespace zel
+} // namespace zel::art::lettering

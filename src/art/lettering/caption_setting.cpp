@@ -1,11 +1,11 @@
-#include "art/titles/caption_setting.h"
+#include "art/lettering/caption_setting.h"
 
 #include <algorithm>
 #include <climits>
 
 #include "art/picture.h"
 
-namespace zel {
+namespace zel::art::lettering {
 
 namespace {
 
@@ -133,6 +133,17 @@ CaptionLayout cropCaption(std::vector<GlyphPlacement> glyphs) {
   return layout;
 }
 
+std::vector<GlyphPlacement> placeCaption(const CaptionText& caption, int row) {
+  std::vector<GlyphPlacement> glyphs;
+  for (char32_t c : decodeCaptionText(caption.text)) {
+    if (c == U' ') continue;
+    if (glyphs.size() == caption.columns.size()) return {};
+    glyphs.push_back({c, caption.columns[glyphs.size()], row});
+  }
+  if (glyphs.size() != caption.columns.size()) return {};
+  return glyphs;
+}
+
 std::vector<InkPixel> captionInk(std::span<const GlyphPlacement> glyphs) {
   std::vector<InkPixel> ink;
   for (const GlyphPlacement& placement : glyphs) {
@@ -149,20 +160,11 @@ std::vector<InkPixel> captionInk(std::span<const GlyphPlacement> glyphs) {
   return ink;
 }
 
-void plotCaption(Runtime& rt, const CaptionLayout& layout, int left, int top) {
-  for (const InkPixel& pixel : captionInk(layout.glyphs)) rt.plotPixel(left + pixel.x, top + pixel.y);
-}
-
-void plotCaptionColour(Runtime& rt, const CaptionLayout& layout, int left, int top, Colour colour) {
-  for (const InkPixel& pixel : captionInk(layout.glyphs))
-    rt.plotPixelColour(left + pixel.x, top + pixel.y, colour);
-}
-
 void buildCaptionSprite(Runtime& rt, SpriteId id, const CaptionLayout& layout) {
-  art::Picture picture(layout.width, layout.height);
+  Picture picture(layout.width, layout.height);
   for (const InkPixel& pixel : captionInk(layout.glyphs)) picture.set(pixel.x, pixel.y, packColour(255, 255, 255));
   // Emitted row by row from the top and left to right: the order of captionInk.
-  art::emitFrontColourPicture(rt, id, picture);
+  emitFrontColourPicture(rt, id, picture);
 }
 
-} // namespace zel
+} // namespace zel::art::lettering

@@ -1,18 +1,18 @@
-#include "art/side_panel/large_caption_font.h"
+#include "art/lettering/large_caption_font.h"
 
 #include <array>
 
-#include "art/side_panel/side_panel_data.h"
+#include "art/lettering/lettering_data.h"
 
-namespace zel::art {
-namespace sp = side_panel::data;
+namespace zel::art::lettering {
 namespace {
 
 const std::array<LargeGlyph, 13> glyphs = {{
-    {U'A', 0, &sp::large_A},  {U'E', 0, &sp::large_E},     {U'L', 0, &sp::large_L},       {U'M', 0, &sp::large_M},
-    {U'N', 0, &sp::large_N},  {U'O', 0, &sp::large_O},     {U'R', 0, &sp::large_R},       {U'Y', 0, &sp::large_Y},
-    {U'Z', 0, &sp::large_Z},  {U'e', 4, &sp::large_small_e}, {U's', 4, &sp::large_small_s}, {U'o', 4, &sp::large_small_o},
-    {U'/', -1, &sp::large_slash},
+    {U'A', 0, &data::large_A},       {U'E', 0, &data::large_E},       {U'L', 0, &data::large_L},
+    {U'M', 0, &data::large_M},       {U'N', 0, &data::large_N},       {U'O', 0, &data::large_O},
+    {U'R', 0, &data::large_R},       {U'Y', 0, &data::large_Y},       {U'Z', 0, &data::large_Z},
+    {U'e', 4, &data::large_small_e}, {U's', 4, &data::large_small_s}, {U'o', 4, &data::large_small_o},
+    {U'/', -1, &data::large_slash},
 }};
 
 struct PairGap {
@@ -74,4 +74,4 @@ int largeTextWidth(const std::vector<LargeGlyphPlacement>& line) {
   return line.back().column + line.back().glyph->width() - line.front().column;
 }
 
-} // namespace zel::art
+} // namespace zel::art::lettering

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zel {
+namespace zel::art::lettering {
 
 struct CaptionGlyph {
   char32_t character = 0;
@@ -38,4 +38,4 @@ const std::array<char32_t, 52>& captionFontCharacters();
 // A byte sequence that is not UTF-8 becomes U+FFFD, which no glyph draws.
 std::u32string decodeCaptionText(std::string_view utf8);
 
-} // namespace zel
+} // namespace zel::art::lettering

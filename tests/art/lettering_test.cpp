@@ -1,3 +1,6 @@
+// The lettering service: the caption font, the setting of captions, the digits standing alone and
+// the large caption font.
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,14 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "art/titles/caption_font.h"
-#include "art/titles/caption_glyphs.h"
-#include "art/titles/caption_setting.h"
-#include "art/titles/titles_data.h"
+#include "art/lettering/caption_font.h"
+#include "art/lettering/caption_glyphs.h"
+#include "art/lettering/caption_setting.h"
+#include "art/lettering/digit_box.h"
+#include "art/lettering/large_caption_font.h"
+#include "art/lettering/lettering_data.h"
 #include "platform/headless_host.h"
 
 namespace zel {
 namespace {
+
+using namespace art::lettering;
 
 // ---------------------------------------------------------------------------------------------
 // The glyph table
@@ -34,11 +41,11 @@ const int InkCounts[] = {
 };
 
 TEST(CaptionFont, EveryGlyphIsInkedWhereItsMapInTheTextIs) {
-  const auto drawings = art::titles::captionGlyphDrawings();
+  const auto drawings = captionGlyphDrawings();
   ASSERT_EQ(drawings.size(), FontOrder.size());
   ASSERT_EQ(std::size(InkCounts), FontOrder.size());
   for (size_t i = 0; i < drawings.size(); ++i) {
-    const art::titles::GlyphDrawing& drawing = drawings[i];
+    const GlyphDrawing& drawing = drawings[i];
     SCOPED_TRACE(static_cast<uint32_t>(drawing.character));
     EXPECT_EQ(drawing.character, FontOrder[i]);
     const CaptionGlyph* glyph = findCaptionGlyph(drawing.character);
@@ -58,7 +65,7 @@ TEST(CaptionFont, EveryGlyphIsInkedWhereItsMapInTheTextIs) {
 
 TEST(CaptionFont, GlyphsStandOnTheBandWhereTheTextsTablesPutThem) {
   std::set<char32_t> raised, digits;
-  const art::NumberTable& raisedGlyphs = art::titles::data::raisedGlyphs;
+  const art::NumberTable& raisedGlyphs = data::raised_glyphs;
   for (int r = 0; r < raisedGlyphs.rows(); ++r) {
     const auto c = static_cast<char32_t>(raisedGlyphs.at(r, 0));
     raised.insert(c);
@@ -67,7 +74,7 @@ TEST(CaptionFont, GlyphsStandOnTheBandWhereTheTextsTablesPutThem) {
     EXPECT_LT(raisedGlyphs.at(r, 1), 0) << "a raised glyph starts above the band";
   }
   EXPECT_EQ(raised, (std::set<char32_t>{U'Ö', U'É', U'©', U'²'}));
-  const art::NumberTable& digitCells = art::titles::data::digitCells;
+  const art::NumberTable& digitCells = data::digit_cells;
   for (int r = 0; r < digitCells.rows(); ++r) {
     const auto c = static_cast<char32_t>(digitCells.at(r, 0));
     digits.insert(c);
@@ -431,18 +438,83 @@ TEST(CaptionSetting, CaptionsAreDrawnOnePlotPerInkPixelInReadingOrder) {
   EXPECT_EQ(std::count(sprite->pixels.begin(), sprite->pixels.end(), packColour(255, 255, 255)), expected);
 }
 
-TEST(CaptionSetting, ACaptionLettersIntoALargerPictureInItsColour) {
-  HeadlessHost host;
-  Runtime rt(host);
-  rt.createSprite(9, 40, 20);
-  rt.startSpriteDrawing(rt.getSpriteDrawingTarget(9));
-  plotCaptionColour(rt, *setCaptionText("LEVEL", 0), 3, 4, packColour(252, 252, 252));
-  rt.finishSpriteDrawing();
-  EXPECT_EQ(rt.spritePixel(9, 3, 4), packColour(252, 252, 252)) << "L's top";
-  EXPECT_EQ(rt.spritePixel(9, 2, 4), 0u);
-  EXPECT_EQ(rt.spritePixel(9, 3, 3), 0u);
-  EXPECT_EQ(std::count(rt.sprite(9)->pixels.begin(), rt.sprite(9)->pixels.end(), packColour(252, 252, 252)),
-            21 + 26 + 21 + 26 + 21);
+TEST(CaptionSetting, FixedColumnsPlaceEachGlyphWhereListedAndSpacesTakeNone) {
+  const int columns[] = {3, 11, 20, 22, 30};
+  EXPECT_EQ(placeCaption({"OK, GO", columns}, 7),
+            (std::vector<GlyphPlacement>{{U'O', 3, 7}, {U'K', 11, 7}, {U',', 20, 7}, {U'G', 22, 7}, {U'O', 30, 7}}));
+  const int tooFew[] = {3, 11, 20, 22};
+  EXPECT_TRUE(placeCaption({"OK, GO", tooFew}, 7).empty());
+  EXPECT_TRUE(placeCaption({"OK", columns}, 7).empty()) << "a column too many";
+  EXPECT_TRUE(placeCaption({"OK", {}}, 7).empty()) << "a caption set by its spacing lists no columns";
+}
+
+// ---------------------------------------------------------------------------------------------
+// Digits standing alone
+
+TEST(DigitBox, HoldsEveryDigitWholeAndNothingOutside) {
+  for (int d = 0; d <= 9; ++d) {
+    SCOPED_TRACE(d);
+    int ink = 0;
+    for (int y = -1; y <= DigitBoxHeight; ++y)
+      for (int x = -1; x <= DigitBoxWidth; ++x) {
+        const bool inked = digitBoxInked(d, x, y);
+        if (x < 0 || y < 0 || x >= DigitBoxWidth || y >= DigitBoxHeight) {
+          EXPECT_FALSE(inked) << x << "," << y;
+        }
+        ink += inked;
+      }
+    EXPECT_EQ(ink, findCaptionGlyph(static_cast<char32_t>(U'0' + d))->inkCount()) << "no ink cut off";
+  }
+  // The 1 stands in column 3 and only the 3 reaches column 0; there is no digit 10.
+  for (int y = 0; y < DigitBoxHeight; ++y) {
+    EXPECT_TRUE(digitBoxInked(1, 3, y));
+    for (int d = 0; d <= 9; ++d) EXPECT_EQ(digitBoxInked(d, 0, y), d == 3 && (y == 0 || y == 6 || y == 10)) << d;
+  }
+  EXPECT_FALSE(digitBoxInked(10, 3, 0));
+  EXPECT_FALSE(digitBoxInked(-1, 3, 0));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The large caption font
+
+TEST(LargeCaptionFont, CapitalsFollowTheirStrokeRules) {
+  struct Case {
+    char32_t letter;
+    int width;
+  };
+  for (const Case& c :
+       {Case{U'Z', 10}, {U'E', 9}, {U'L', 10}, {U'M', 18}, {U'O', 10}, {U'R', 11}, {U'A', 10}, {U'Y', 10}, {U'N', 10}}) {
+    const LargeGlyph* g = findLargeGlyph(c.letter);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->width(), c.width);
+    EXPECT_EQ(g->topRow + g->map->height - 1, 17) << "every glyph ends on cap row 17";
+  }
+  const art::CharMap& r = *findLargeGlyph(U'R')->map;
+  for (int x = 0; x < r.width; ++x) EXPECT_FALSE(r.plotted(x, 17)) << "the R's row 17 is blank";
+  EXPECT_EQ(r.symbol(9, 16), 'g');
+  EXPECT_EQ(r.symbol(10, 16), 'b');
+  const art::CharMap& o = *findLargeGlyph(U'O')->map;
+  for (int x = 0; x < o.width; ++x)
+    for (int y : {8, 9}) EXPECT_NE(o.symbol(x, y), 'X');
+  // Z and L keep the free ends and partings of the letters given: straight runs two pixels thick.
+  for (char32_t c : {U'Z', U'L'}) {
+    const art::CharMap& m = *findLargeGlyph(c)->map;
+    for (int x = 0; x < m.width; ++x)
+      EXPECT_NE(m.symbol(x, 8), 'X') << "parted at mid-height";
+  }
+  EXPECT_EQ(findLargeGlyph(U'Q'), nullptr);
+}
+
+TEST(LargeCaptionFont, LaysOutTheYesNoAnswerWithItsFixedGaps) {
+  const auto line = layoutLargeText(U"Yes / No");
+  ASSERT_TRUE(line.has_value());
+  std::vector<int> columns;
+  for (const auto& g : *line) columns.push_back(166 + g.column);
+  EXPECT_EQ(columns, (std::vector<int>{166, 178, 187, 205, 228, 240}));
+  EXPECT_FALSE(layoutLargeText(U"ZELMORA!").has_value());
+  EXPECT_FALSE(layoutLargeText(U"ZEL MORA").has_value()) << "a space the font has no gap for";
+  EXPECT_TRUE(isDarkLargeLevel('h'));
+  EXPECT_FALSE(isDarkLargeLevel('g'));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// The caption font's glyphs as drawn in the text under assets/art/titles/: which map draws which
+// The caption font's glyphs as drawn in the text under assets/art/lettering/: which map draws which
 // character, where each stands on the cap band and where the digits' cell begins.
 
 #include <optional>
@@ -7,7 +7,7 @@
 
 #include "art/art_data.h"
 
-namespace zel::art::titles {
+namespace zel::art::lettering {
 
 struct GlyphDrawing {
   char32_t character;
@@ -22,4 +22,4 @@ int glyphTopRow(char32_t character);
 // Digits only: the glyph column at which the common digit cell begins.
 std::optional<int> glyphDigitCellStart(char32_t character);
 
-} // namespace zel::art::titles
+} // namespace zel::art::lettering

@@ -9,10 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "art/titles/caption_font.h"
+#include "art/art_data.h"
+#include "art/lettering/caption_font.h"
 #include "platform/runtime.h"
 
-namespace zel {
+namespace zel::art::lettering {
 
 constexpr int CaptionUnit = 1000; // thousandths of a pixel per pixel
 
@@ -77,6 +78,10 @@ std::optional<CaptionLayout> setCaptionText(std::string_view line1, std::string_
 // covered column and the highest covered row become 0, and sizes the caption to them.
 CaptionLayout cropCaption(std::vector<GlyphPlacement> glyphs);
 
+// A caption whose design fixes its glyph columns: each glyph at its listed column, the top of its
+// cap band on `row`. Gives nothing for a caption that does not list one column per glyph.
+std::vector<GlyphPlacement> placeCaption(const CaptionText& caption, int row);
+
 struct InkPixel {
   int x;
   int y;
@@ -87,14 +92,8 @@ struct InkPixel {
 // a row; a pixel that two glyphs share comes once.
 std::vector<InkPixel> captionInk(std::span<const GlyphPlacement> glyphs);
 
-// Letters a caption into the open drawing with its top-left corner at (left, top): one plotPixel
-// (white front colour) per ink pixel, in the order of captionInk.
-void plotCaption(Runtime& rt, const CaptionLayout& layout, int left = 0, int top = 0);
-// The same in a colour of the caller's choice, through plotPixelColour.
-void plotCaptionColour(Runtime& rt, const CaptionLayout& layout, int left, int top, Colour colour);
-
 // Makes sprite `id` exactly the caption's size and letters it in white: create, drawing target,
 // start, one plot per ink pixel, finish.
 void buildCaptionSprite(Runtime& rt, SpriteId id, const CaptionLayout& layout);
 
-} // namespace zel
+} // namespace zel::art::lettering
