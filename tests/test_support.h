@@ -11,7 +11,7 @@
 #include <string>
 
 #include "game/game.h"
-#include "platform/headless_host.h"
+#include "headless_runtime.h"
 
 namespace zel::testing {
 
@@ -45,41 +45,13 @@ inline void writeBytes(const std::filesystem::path& path, const std::string& byt
 }
 
 // The save file goes to a scratch folder, so no test reads or writes the player's progress.
-struct HeadlessGame {
-  explicit HeadlessGame(uint64_t seed = 1) : host(seed), rt(host), game(rt) {
+struct HeadlessGame : HeadlessRuntime {
+  explicit HeadlessGame(uint64_t seed = 1) : HeadlessRuntime(seed), game(rt) {
     game.saveFilePath = (saveFolder.path / "Zelmora.dat").string();
   }
   ScratchFolder saveFolder;
-  HeadlessHost host;
-  Runtime rt;
   Game game;
   GameState& s() { return game.s; }
 };
-
-// A suite whose tests read the sprites that `build` made: it runs once for the whole suite.
-template <void (*build)(Runtime&)> class BuiltOnce : public ::testing::Test {
-protected:
-  static void SetUpTestSuite() {
-    game_ = new HeadlessGame(1);
-    build(game_->rt);
-  }
-  static void TearDownTestSuite() {
-    delete game_;
-    game_ = nullptr;
-  }
-  static const Runtime& rt() { return game_->rt; }
-
-private:
-  static inline HeadlessGame* game_ = nullptr;
-};
-
-// An opaque sprite of one colour.
-inline void solidSprite(Runtime& rt, SpriteId id, int width, int height, Colour colour) {
-  rt.createSprite(id, width, height);
-  rt.startSpriteDrawing(rt.getSpriteDrawingTarget(id));
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) rt.plotPixelColour(x, y, colour);
-  rt.finishSpriteDrawing();
-}
 
 } // namespace zel::testing

@@ -49,42 +49,6 @@ protected:
   }
 };
 
-// ---------------------------------------------------------------------------------------------
-// The drawing protocol.
-
-TEST(ConfirmBoxBuilder, PlotsEveryPixelOfThePlateOnceRowByRowWithoutBlack) {
-  testing::HeadlessGame g(5);
-  std::vector<PlotRecord> plots;
-  g.rt.plotRecorder = &plots;
-  art::buildConfirmBox(g.rt);
-  g.rt.plotRecorder = nullptr;
-
-  ASSERT_EQ(plots.size(), 17788u);
-  std::vector<Pixel> expected;
-  for (int y = 0; y < Height; ++y)
-    for (int x = 0; x < Width; ++x)
-      if (inPlate(x, y)) expected.push_back({x, y});
-  ASSERT_EQ(expected.size(), plots.size());
-  for (size_t i = 0; i < plots.size(); ++i) {
-    const PlotRecord& p = plots[i];
-    ASSERT_EQ(p.sprite, Box) << "plot " << i;
-    ASSERT_EQ(std::make_pair(p.x, p.y), expected[i]) << "plot " << i << " out of row order or off the plate";
-    EXPECT_NE(p.colour, 0u) << "black at " << p.x << "," << p.y;
-  }
-  const Sprite* s = g.rt.sprite(Box);
-  ASSERT_NE(s, nullptr);
-  EXPECT_EQ(s->width, 295);
-  EXPECT_EQ(s->height, 64);
-  EXPECT_TRUE(s->drawingFinished);
-}
-
-TEST(ConfirmBoxBuilder, BuildsTheSameBoxEveryTime) {
-  testing::HeadlessGame a(1), b(77);
-  art::buildConfirmBox(a.rt);
-  art::buildConfirmBox(b.rt);
-  EXPECT_EQ(a.rt.sprite(Box)->pixels, b.rt.sprite(Box)->pixels);
-}
-
 TEST_F(ConfirmBox, OpaqueExactlyOnThePlate) {
   for (int y = 0; y < Height; ++y)
     for (int x = 0; x < Width; ++x) EXPECT_EQ(px(x, y) != 0, inPlate(x, y)) << x << "," << y;
@@ -451,7 +415,7 @@ TEST(ConfirmBoxInTheGame, TheQuestionShowsTheBoxOverEverything) {
   ASSERT_EQ(g.s().confirmOpen, 1);
   ASSERT_FALSE(frame.empty());
   // The game releases its sprites at exit: the box to compare with comes from a build of its own.
-  testing::HeadlessGame reference;
+  testing::HeadlessRuntime reference;
   art::buildConfirmBox(reference.rt);
   int shown = 0;
   for (int y = 0; y < Height; ++y)

@@ -355,59 +355,6 @@ TEST_F(Icons, CrossIsARedDiscInADarkGreyRim) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The drawing protocol
-
-TEST(IconsProtocol, EachSpriteIsDrawnRowByRowOncePerPixel) {
-  testing::HeadlessGame g(5);
-  std::vector<PlotRecord> plots;
-  g.rt.plotRecorder = &plots;
-  buildIcons(g.rt);
-  g.rt.plotRecorder = nullptr;
-
-  struct Expected {
-    SpriteId id;
-    size_t plots;
-  };
-  std::vector<Expected> expected;
-  for (int d = 0; d <= 9; ++d) expected.push_back({sprite::FirstDigit + d, static_cast<size_t>(DigitInk[d])});
-  for (SpriteId id : {sprite::LevelsSegment, sprite::DifficultySegment, sprite::BonusSegment}) expected.push_back({id, 96});
-  expected.push_back({sprite::KeyMarker, 324});
-  expected.push_back({sprite::CrossIcon, 210});
-
-  ASSERT_EQ(plots.size(), 231u + 288 + 324 + 210);
-  size_t at = 0;
-  for (const Expected& e : expected) {
-    const Sprite* s = g.rt.sprite(e.id);
-    ASSERT_NE(s, nullptr);
-    int previous = -1, black = 0;
-    for (size_t i = 0; i < e.plots; ++i, ++at) {
-      const PlotRecord& p = plots[at];
-      ASSERT_EQ(p.sprite, e.id) << "plot " << at;
-      ASSERT_TRUE(p.x >= 0 && p.y >= 0 && p.x < s->width && p.y < s->height);
-      const int place = p.y * s->width + p.x;
-      EXPECT_GT(place, previous) << "sprite " << e.id << " out of row order at " << p.x << "," << p.y;
-      previous = place;
-      black += p.colour == 0;
-      if (e.id <= sprite::LastDigit) {
-        EXPECT_EQ(p.colour, White);
-      }
-      EXPECT_EQ(g.rt.spritePixel(e.id, p.x, p.y), p.colour);
-    }
-    // Black is plotted only where a segment must be see-through.
-    EXPECT_EQ(black, e.id == sprite::DifficultySegment || e.id == sprite::BonusSegment ? 4 : 0) << e.id;
-  }
-}
-
-TEST(IconsProtocol, BuildingAgainGivesTheSameSprites) {
-  testing::HeadlessGame a(1), b(77);
-  buildIcons(a.rt);
-  buildIcons(b.rt);
-  buildIcons(b.rt);
-  for (SpriteId id = sprite::FirstDigit; id <= sprite::KeyMarker; ++id) EXPECT_EQ(a.rt.sprite(id)->pixels, b.rt.sprite(id)->pixels) << id;
-  EXPECT_EQ(a.rt.sprite(sprite::CrossIcon)->pixels, b.rt.sprite(sprite::CrossIcon)->pixels);
-}
-
-// ---------------------------------------------------------------------------------------------
 // On the screen
 
 constexpr Colour PanelGrey = packColour(89, 86, 82);

@@ -15,6 +15,7 @@
 #include "art/lettering/digit_box.h"
 #include "art/lettering/large_caption_font.h"
 #include "art/lettering/lettering_data.h"
+#include "art/sayings/saying_lettering.h"
 #include "platform/headless_host.h"
 
 namespace zel {
@@ -372,15 +373,9 @@ TEST(CaptionSetting, UnsettableTextsAreRefused) {
   EXPECT_FALSE(setCaptionLine(U"Ab", 0));
 }
 
-// A spacing table of another picture, in thousandths: the saying captions space their own way.
-const CaptionMetric sayingMetrics[] = {
-    {U' ', 4720, 0},    {U'C', 6950, 100}, {U'E', 7070, 210}, {U'G', 7760, 70},  {U'I', 2780, 0},
-    {U'M', 13110, 115}, {U'N', 8010, 90},  {U'O', 7910, 20},  {U'R', 7910, 105}, {U'S', 7870, 55},
-    {U'T', 6600, -950}, {U'=', 7050, 150}, {U'²', 0, 40},
-};
-
+// The saying captions space their own way, by a table of their own.
 CaptionLayout sayingLine(std::u32string_view text, int origin) {
-  auto line = setCaptionLine(text, origin, sayingMetrics);
+  auto line = setCaptionLine(text, origin, art::sayings::sayingMetrics());
   EXPECT_TRUE(line);
   return cropCaption(line->glyphs);
 }
@@ -396,7 +391,10 @@ TEST(CaptionSetting, AnotherSpacingTableSetsItsOwnColumns) {
   EXPECT_EQ(columnsOf(formula, 5), (std::vector<int>{0, 8, 15, 28, 35}));
   EXPECT_EQ(formula.width, 39);
   EXPECT_EQ(formula.height, 16);
-  EXPECT_FALSE(setCaptionLine(U"GREETINGS TO A", 0, sayingMetrics)) << "A has no metric in this table";
+  // J has a glyph in the font but no metric in that table.
+  ASSERT_TRUE(findCaptionGlyph(U'J'));
+  ASSERT_FALSE(findCaptionMetric(art::sayings::sayingMetrics(), U'J'));
+  EXPECT_FALSE(setCaptionLine(U"GREETINGS TO J", 0, art::sayings::sayingMetrics()));
 }
 
 TEST(CaptionSetting, GivenColumnsAreCroppedToTheGlyphs) {

@@ -8,24 +8,6 @@
 namespace zel::side_panel_test {
 namespace {
 
-TEST(SidePanelDrawing, PlotsEveryPixelOnceRowByRowWithoutBlack) {
-  testing::HeadlessGame g(2);
-  std::vector<PlotRecord> plots;
-  g.rt.plotRecorder = &plots;
-  art::buildSidePanel(g.rt);
-  g.rt.plotRecorder = nullptr;
-  ASSERT_EQ(plots.size(), 121369u);
-  for (size_t i = 0; i < plots.size(); ++i) {
-    const PlotRecord& p = plots[i];
-    ASSERT_EQ(p.sprite, sprite::SidePanel);
-    ASSERT_NE(p.colour & 0xFFFFFFu, 0u) << "black at " << p.x << "," << p.y;
-    if (i > 0) {
-      const PlotRecord& q = plots[i - 1];
-      ASSERT_TRUE(p.y > q.y || (p.y == q.y && p.x > q.x)) << "out of order at " << p.x << "," << p.y;
-    }
-  }
-}
-
 // The panel over a screen cleared to the game's dark background, with its overlays.
 struct SidePanelOnScreen : ::testing::Test {
   static constexpr Colour Background = packColour(7, 0, 28);

@@ -102,43 +102,6 @@ std::set<std::pair<int, int>> coinOutlineByRule() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The drawing protocol.
-
-TEST(StatusBarBuilder, PlotsEveryDrawnPixelOnceRowByRowWithoutBlack) {
-  testing::HeadlessGame g(3);
-  std::vector<PlotRecord> plots;
-  g.rt.plotRecorder = &plots;
-  art::buildStatusBar(g.rt);
-  g.rt.plotRecorder = nullptr;
-
-  ASSERT_EQ(plots.size(), 51967u);
-  int previous = -1;
-  for (const PlotRecord& p : plots) {
-    ASSERT_EQ(p.sprite, Bar);
-    ASSERT_TRUE(p.x >= 0 && p.x < Width && p.y >= 0 && p.y < Height);
-    const int place = p.y * Width + p.x;
-    ASSERT_GT(place, previous) << "out of row order or twice at " << p.x << "," << p.y;
-    previous = place;
-    EXPECT_NE(p.colour, 0u) << "black at " << p.x << "," << p.y;
-    EXPECT_EQ(g.rt.spritePixel(Bar, p.x, p.y), p.colour) << p.x << "," << p.y;
-  }
-  const Sprite* s = g.rt.sprite(Bar);
-  ASSERT_NE(s, nullptr);
-  EXPECT_EQ(s->width, 1040);
-  EXPECT_EQ(s->height, 77);
-  EXPECT_TRUE(s->drawingFinished);
-  EXPECT_EQ(g.rt.spriteIds(), std::vector<SpriteId>{Bar});
-}
-
-TEST(StatusBarBuilder, BuildingAgainGivesTheSamePicture) {
-  testing::HeadlessGame a(1), b(99);
-  art::buildStatusBar(a.rt);
-  art::buildStatusBar(b.rt);
-  art::buildStatusBar(b.rt);
-  EXPECT_EQ(a.rt.sprite(Bar)->pixels, b.rt.sprite(Bar)->pixels);
-}
-
-// ---------------------------------------------------------------------------------------------
 // Census of the elements.
 
 TEST_F(StatusBar, EachElementBoxHoldsItsDrawnPixelsAndColours) {

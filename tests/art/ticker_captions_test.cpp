@@ -307,53 +307,5 @@ TEST_F(TickerCaptions, OneTextAtOneWidthIsOneDrawing) {
   EXPECT_EQ(secondLine(rt(), sprite::tickerItemSprite(36), 20), secondLine(rt(), sprite::tickerItemSprite(135), 19));
 }
 
-// ---------------------------------------------------------------------------------------------
-// The drawing protocol.
-
-TEST(TickerCaptionBuilder, DrawsEverySpriteInNumberOrderOncePerPixel) {
-  testing::HeadlessGame g(3);
-  std::vector<PlotRecord> plots;
-  g.rt.plotRecorder = &plots;
-  art::buildTickerCaptions(g.rt);
-  g.rt.plotRecorder = nullptr;
-
-  std::vector<SpriteId> created = g.rt.spriteIds();
-  std::vector<SpriteId> expected;
-  for (SpriteId id = sprite::FirstTickerCaption; id <= sprite::LastTickerCaption; ++id) expected.push_back(id);
-  EXPECT_EQ(created, expected);
-
-  // Plots come sprite by sprite in ascending order, and within a sprite row by row from the left.
-  size_t at = 0;
-  for (SpriteId id : expected) {
-    const Sprite* s = g.rt.sprite(id);
-    ASSERT_NE(s, nullptr);
-    EXPECT_TRUE(s->drawingFinished);
-    int previous = -1;
-    size_t count = 0;
-    for (; at < plots.size() && plots[at].sprite == id; ++at, ++count) {
-      const PlotRecord& p = plots[at];
-      ASSERT_TRUE(p.x >= 0 && p.y >= 0 && p.x < s->width && p.y < s->height);
-      const int place = p.y * s->width + p.x;
-      EXPECT_GT(place, previous) << "sprite " << id << " at " << p.x << "," << p.y;
-      previous = place;
-      EXPECT_NE(p.colour, 0u);
-    }
-    size_t opaque = 0;
-    for (Colour c : s->pixels) opaque += c != 0;
-    EXPECT_EQ(count, opaque) << "one plot per opaque pixel of sprite " << id;
-  }
-  EXPECT_EQ(at, plots.size()) << "no plot out of number order";
-}
-
-TEST(TickerCaptionBuilder, BuildsTheSameSpritesEveryTime) {
-  testing::HeadlessGame a(1), b(77);
-  art::buildTickerCaptions(a.rt);
-  art::buildTickerCaptions(b.rt);
-  for (SpriteId id = sprite::FirstTickerCaption; id <= sprite::LastTickerCaption; ++id) {
-    ASSERT_TRUE(a.rt.spriteExists(id) && b.rt.spriteExists(id)) << id;
-    EXPECT_EQ(a.rt.sprite(id)->pixels, b.rt.sprite(id)->pixels) << id;
-  }
-}
-
 } // namespace
 } // namespace zel

@@ -64,48 +64,6 @@ void expectTransparentExactly(const Runtime& rt, SpriteId id, const std::set<std
 }
 
 // ---------------------------------------------------------------------------------------------
-// The builder's drawing protocol.
-
-TEST(TileBuilder, DrawsTheFourTilesRowByRowOncePerPixelWithoutBlack) {
-  testing::HeadlessGame g(3);
-  std::vector<PlotRecord> plots;
-  g.rt.plotRecorder = &plots;
-  art::buildTiles(g.rt);
-  g.rt.plotRecorder = nullptr;
-
-  ASSERT_EQ(plots.size(), 9902u);
-  const std::vector<std::pair<SpriteId, size_t>> expected = {
-      {sprite::WallTile, 2470}, {sprite::CrateTile, 2466}, {sprite::TargetTile, 2500}, {sprite::CrateOnTargetTile, 2466}};
-  size_t at = 0;
-  for (const auto& [id, count] : expected) {
-    int previous = -1;
-    for (size_t i = 0; i < count; ++i, ++at) {
-      const PlotRecord& p = plots[at];
-      ASSERT_EQ(p.sprite, id) << "plot " << at;
-      ASSERT_TRUE(p.x >= 0 && p.x < 50 && p.y >= 0 && p.y < 50);
-      const int place = p.y * 50 + p.x;
-      EXPECT_GT(place, previous) << "sprite " << id << " plots out of row order at " << p.x << "," << p.y;
-      previous = place;
-      EXPECT_NE(p.colour, 0u) << "black plotted in sprite " << id;
-      EXPECT_EQ(g.rt.spritePixel(id, p.x, p.y), p.colour);
-    }
-    const Sprite* s = g.rt.sprite(id);
-    ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->width, sprite::TileSize);
-    EXPECT_EQ(s->height, sprite::TileSize);
-    EXPECT_TRUE(s->drawingFinished);
-  }
-  EXPECT_FALSE(g.rt.spriteExists(sprite::CrateOnTargetTile - 1));
-}
-
-TEST(TileBuilder, BuildsTheSameTilesEveryTime) {
-  testing::HeadlessGame a(1), b(99);
-  art::buildTiles(a.rt);
-  art::buildTiles(b.rt);
-  for (SpriteId id : {sprite::WallTile, sprite::CrateTile, sprite::TargetTile, sprite::CrateOnTargetTile}) EXPECT_EQ(a.rt.sprite(id)->pixels, b.rt.sprite(id)->pixels) << id;
-}
-
-// ---------------------------------------------------------------------------------------------
 // Wall tile.
 
 constexpr SpriteId Wall = sprite::WallTile;

@@ -132,24 +132,9 @@ TEST(LevelTitleList, QuotedPersonsTitlesAreAsWideAsTheTickersAuthorLines) {
 // ---------------------------------------------------------------------------------------------
 // The sprites
 
-struct BuiltTitles {
-  HeadlessHost host;
-  Runtime rt{host};
-  std::vector<PlotRecord> plots;
-  BuiltTitles() {
-    rt.plotRecorder = &plots;
-    art::buildLevelTitles(rt);
-  }
+struct BuiltTitles : testing::HeadlessRuntime {
+  BuiltTitles() { art::buildLevelTitles(rt); }
 };
-
-TEST(LevelTitleSprites, OnlyTheHundredTitleSpritesAreMade) {
-  BuiltTitles built;
-  std::vector<SpriteId> expected;
-  for (SpriteId id = sprite::FirstLevelTitle; id <= sprite::LastLevelTitle; ++id) expected.push_back(id);
-  EXPECT_EQ(built.rt.spriteIds(), expected);
-  EXPECT_FALSE(built.rt.spriteExists(sprite::FirstLevelTitle - 1));
-  EXPECT_FALSE(built.rt.spriteExists(sprite::LastLevelTitle + 1));
-}
 
 TEST(LevelTitleSprites, EachTitleIsWhiteInkCroppedToItsEdges) {
   BuiltTitles built;
@@ -178,30 +163,6 @@ TEST(LevelTitleSprites, EachTitleIsWhiteInkCroppedToItsEdges) {
       EXPECT_EQ(inkPerRow.front(), 2 * static_cast<int>(std::count(text.begin(), text.end(), U'Ö')));
     }
   }
-}
-
-TEST(LevelTitleSprites, EveryInkPixelIsPlottedOnceInReadingOrder) {
-  BuiltTitles built;
-  std::map<SpriteId, std::vector<PlotRecord>> bySprite;
-  SpriteId previous = 0;
-  for (const PlotRecord& plot : built.plots) {
-    EXPECT_GE(plot.sprite, previous) << "each title is finished before the next";
-    previous = plot.sprite;
-    bySprite[plot.sprite].push_back(plot);
-  }
-  size_t total = 0;
-  for (int level = 1; level <= LevelTitleCount; ++level) {
-    const auto& plots = bySprite[sprite::levelTitleSprite(level)];
-    const Sprite& sprite = *built.rt.sprite(sprite::levelTitleSprite(level));
-    const auto inked = std::count(sprite.pixels.begin(), sprite.pixels.end(), White);
-    EXPECT_EQ(static_cast<long>(plots.size()), inked) << levelTitle(level).text;
-    for (size_t i = 1; i < plots.size(); ++i) {
-      const bool ordered = plots[i - 1].y < plots[i].y || (plots[i - 1].y == plots[i].y && plots[i - 1].x < plots[i].x);
-      ASSERT_TRUE(ordered) << levelTitle(level).text;
-    }
-    total += plots.size();
-  }
-  EXPECT_EQ(total, built.plots.size());
 }
 
 TEST(LevelTitleSprites, TheSpareTitleIsTheTitleOfLevelOneDrawnBeforeIt) {

@@ -93,7 +93,7 @@ TEST(BoardDrawing, CodeSixAndTheBorderShowNothing) {
 TEST(BoardDrawing, APlayerOnATargetStandsOverTheTargetTile) {
   DrawnGame g(TargetRoom);
   // A figure with a transparent middle lets the tile beneath show.
-  g.rt.startSpriteDrawing(6004);
+  g.rt.startSpriteDrawing(sprite::figureFrameSprite(4));
   g.rt.plotPixelColour(25, 25, 0);
   g.rt.finishSpriteDrawing();
   g.rt.clearFrame(Background);
@@ -112,8 +112,8 @@ TEST(BoardDrawing, TheStillBoardIsDrawnAtItsIntensities) {
   const Colour figure = g.rt.screenPixel(cellLeft(3) + 10, cellTop(2) + 10);
   // The same sprites shown by hand at those opacities over the same background.
   g.rt.clearFrame(Background);
-  g.rt.showSprite(1, 0, 0, 119);
-  g.rt.showSprite(6004, 100, 0, 45);
+  g.rt.showSprite(sprite::WallTile, 0, 0, 119);
+  g.rt.showSprite(sprite::figureFrameSprite(4), 100, 0, 45);
   EXPECT_EQ(wall, g.rt.screenPixel(10, 10));
   EXPECT_EQ(figure, g.rt.screenPixel(110, 10));
   EXPECT_NE(wall, WallColour);
@@ -228,8 +228,8 @@ TEST(BoardDrawing, TheTileSpinTurnsWallsTargetsAndCrates) {
   testing::HeadlessGame g;
   testing::makeStandInSprites(g.rt);
   g.s().spinCountdown = 90;
-  g.rt.setSpriteAngle(25, 7, 0); // a crate on a target and the figure are never turned
-  g.rt.setSpriteAngle(6001, 3, 0);
+  g.rt.setSpriteAngle(sprite::CrateOnTargetTile, 7, 0); // a crate on a target and the figure are never turned
+  g.rt.setSpriteAngle(sprite::figureFrameSprite(1), 3, 0);
   double crate = 0;
   for (int k = 1; k <= 90; ++k) {
     applyTileSpin(g.game);
@@ -298,8 +298,8 @@ TEST(BoardDrawing, ANewLevelsFigureFadesInFacingLeft) {
   EXPECT_EQ(g.s().playerIntensity, 3);
   const Colour first = g.rt.screenPixel(cellLeft(8) + 10, cellTop(6) + 10);
   g.rt.clearFrame(Background);
-  g.rt.showSprite(4, 0, 0, 255);
-  g.rt.showSprite(6004, 0, 0, 1);
+  g.rt.showSprite(sprite::TargetTile, 0, 0, 255);
+  g.rt.showSprite(sprite::figureFrameSprite(4), 0, 0, 1);
   EXPECT_EQ(first, g.rt.screenPixel(10, 10));
   // A held arrow moves nothing in the first 36 frames; the fade passes 71 for the 37th.
   g.host.holdKeys(g.presented() + 1, g.presented() + 60, {key::Left});

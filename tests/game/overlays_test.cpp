@@ -18,8 +18,8 @@ using testing::solidSprite;
 // the top-left pixel (the glyph's left edge) and one at column 6 in row 1 + digit.
 void digitFixtures(Runtime& rt) {
   for (int d = 0; d <= 9; ++d) {
-    rt.createSprite(10 + d, 7, 11);
-    rt.startSpriteDrawing(rt.getSpriteDrawingTarget(10 + d));
+    rt.createSprite(sprite::FirstDigit + d, sprite::DigitWidth, sprite::DigitHeight);
+    rt.startSpriteDrawing(rt.getSpriteDrawingTarget(sprite::FirstDigit + d));
     rt.plotPixelColour(0, 0, packColour(90, 90, 90));
     rt.plotPixelColour(6, 1 + d, packColour(90, 90, 90));
     rt.finishSpriteDrawing();

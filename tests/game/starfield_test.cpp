@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <set>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "test_support.h"
@@ -277,11 +275,7 @@ struct CometFrame {
 };
 
 std::vector<CometFrame> runProgram(uint64_t seed, int frames) {
-  const auto folder = std::filesystem::temp_directory_path() /
-                      ("zelmora-comet-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
-  std::filesystem::create_directories(folder);
   testing::HeadlessGame g(seed);
-  g.game.saveFilePath = (folder / "Zelmora.dat").string();
   g.host.keepFrames(false);
   std::vector<CometFrame> seen{CometFrame{}}; // by frame number, from 1
   g.host.onPresent = [&](uint64_t, const uint32_t*) {
@@ -291,43 +285,53 @@ std::vector<CometFrame> runProgram(uint64_t seed, int frames) {
   };
   g.host.requestCloseAfter(static_cast<uint64_t>(frames));
   startProgram(g.game);
-  std::filesystem::remove_all(folder);
   return seen;
 }
 
-TEST(CometRun, TheCometIsFirstDrawnInFrame1179AtTheLeftEndAndRepeatsEvery3178Frames) {
-  const int frames = 2 * 3178 + 20;
-  const std::vector<CometFrame> seen = runProgram(21, frames);
-  ASSERT_EQ(seen.size(), static_cast<size_t>(frames) + 1);
-  EXPECT_EQ(seen[1179].visible, 1);
-  EXPECT_EQ(seen[1179].x, 844);
-  EXPECT_EQ(seen[1179].intensity, 1);
-  for (int f = 1; f <= frames; ++f) {
-    const int inPeriod = (f - 1) % 3178 + 1;
+// One run for the whole suite: two whole comet periods of 3178 frames and the sweep of a third.
+class CometRun : public ::testing::Test {
+protected:
+  static constexpr int Period = 3178, Frames = 2 * Period + 1300;
+  static void SetUpTestSuite() { seen_ = new std::vector<CometFrame>(runProgram(21, Frames)); }
+  static void TearDownTestSuite() {
+    delete seen_;
+    seen_ = nullptr;
+  }
+  static const std::vector<CometFrame>& seen() { return *seen_; }
+
+private:
+  static inline const std::vector<CometFrame>* seen_ = nullptr;
+};
+
+TEST_F(CometRun, TheCometIsFirstDrawnInFrame1179AtTheLeftEndAndRepeatsEvery3178Frames) {
+  ASSERT_EQ(seen().size(), static_cast<size_t>(Frames) + 1);
+  EXPECT_EQ(seen()[1179].visible, 1);
+  EXPECT_EQ(seen()[1179].x, 844);
+  EXPECT_EQ(seen()[1179].intensity, 1);
+  for (int f = 1; f <= Frames; ++f) {
+    const int inPeriod = (f - 1) % Period + 1;
     const bool shown = inPeriod >= 1179 || (inPeriod == 1 && f > 1);
-    ASSERT_EQ(seen[f].visible, shown ? 1 : 0) << "frame " << f;
+    ASSERT_EQ(seen()[f].visible, shown ? 1 : 0) << "frame " << f;
   }
 }
 
-TEST(CometRun, TheHeadRampsUpHoldsAndRampsDown) {
-  const std::vector<CometFrame> seen = runProgram(22, 3180);
+TEST_F(CometRun, TheHeadRampsUpHoldsAndRampsDown) {
   // The counter reads f - 1 when frame f's brightness was set.
   for (int f = 1179; f <= 1355; ++f)
-    ASSERT_EQ(seen[f].intensity, std::lround((f - 1) * 1.23728813 - 1456.2881)) << "frame " << f;
-  EXPECT_EQ(seen[1355].intensity, 219);
-  for (int f = 1355; f <= 3001; ++f) ASSERT_EQ(seen[f].intensity, 219) << "frame " << f;
+    ASSERT_EQ(seen()[f].intensity, std::lround((f - 1) * 1.23728813 - 1456.2881)) << "frame " << f;
+  EXPECT_EQ(seen()[1355].intensity, 219);
+  for (int f = 1355; f <= 3001; ++f) ASSERT_EQ(seen()[f].intensity, 219) << "frame " << f;
   for (int f = 3002; f <= 3178; ++f)
-    ASSERT_EQ(seen[f].intensity, std::lround(3930.8644 - (f - 1) * 1.2372881)) << "frame " << f;
-  EXPECT_EQ(seen[3002].intensity, 218);
-  EXPECT_EQ(seen[3177].intensity, 1);
-  EXPECT_EQ(seen[3178].intensity, 0);
-  EXPECT_EQ(seen[3179].intensity, 0);
+    ASSERT_EQ(seen()[f].intensity, std::lround(3930.8644 - (f - 1) * 1.2372881)) << "frame " << f;
+  EXPECT_EQ(seen()[3002].intensity, 218);
+  EXPECT_EQ(seen()[3177].intensity, 1);
+  EXPECT_EQ(seen()[3178].intensity, 0);
+  EXPECT_EQ(seen()[3179].intensity, 0);
 }
 
-TEST(CometRun, TheHeadSweepsOnePixelAFrameWithinTheTitleAndKeepsItsRowWhileShown) {
-  const std::vector<CometFrame> seen = runProgram(23, 2 * 3178 + 1300);
-  for (size_t f = 2; f < seen.size(); ++f) {
-    const CometFrame &was = seen[f - 1], &now = seen[f];
+TEST_F(CometRun, TheHeadSweepsOnePixelAFrameWithinTheTitleAndKeepsItsRowWhileShown) {
+  for (size_t f = 2; f < seen().size(); ++f) {
+    const CometFrame &was = seen()[f - 1], &now = seen()[f];
     ASSERT_GE(now.x, 844);
     ASSERT_LE(now.x, 1050);
     ASSERT_TRUE(now.y == 510 || now.y == 548);
@@ -349,9 +353,10 @@ TEST(CometRun, TheHeadSweepsOnePixelAFrameWithinTheTitleAndKeepsItsRowWhileShown
   }
 }
 
-TEST(CometRun, BothRowsAreUsed) {
+// Each period draws its row afresh while the comet is hidden.
+TEST_F(CometRun, BothRowsAreUsed) {
   std::set<int> rows;
-  for (uint64_t seed = 30; seed < 36 && rows.size() < 2; ++seed) rows.insert(runProgram(seed, 1180)[1179].y);
+  for (int f = 1179; f <= Frames; f += Period) rows.insert(seen()[f].y);
   EXPECT_EQ(rows, (std::set<int>{510, 548}));
 }
 

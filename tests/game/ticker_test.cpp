@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <set>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "test_support.h"
@@ -124,41 +122,52 @@ TEST(TickerChoice, EveryItemFromOneTo173CanComeNext) {
 // The whole program from start-up, with every ticker item and the status bar replaced by
 // fixtures: every item is a white 40 by 40 square that covers (947, 615) wherever it is placed,
 // so the green channel there (the background has none) is the opacity the item was drawn at.
-struct TickerRun : ::testing::Test {
-  std::filesystem::path folder;
-  testing::HeadlessGame g{5};
+// One run of three whole item changes for the suite.
+struct TickerRunRecord {
   std::vector<int> drawnOpacity{0}; // by frame number, from 1
   std::vector<int> drawnItem{0};
+};
 
-  void SetUp() override {
-    folder = std::filesystem::temp_directory_path() /
-             ("zelmora-ticker-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder);
-    g.game.saveFilePath = (folder / "Zelmora.dat").string();
-    g.host.keepFrames(false);
-    g.host.onPresent = [this](uint64_t, const uint32_t* pixels) {
-      drawnOpacity.push_back(colourGreen(pixels[static_cast<size_t>(615) * ScreenWidth + 947]));
-      drawnItem.push_back(g.s().tickerItem);
-    };
-    setStartValues(g.game);
-    g.rt.initGraphics();
-    g.rt.startKeyboard();
-    ASSERT_TRUE(setUpGame(g.game));
-    g.rt.createSprite(7, 1, 1); // no status bar under the items
-    for (int item = sprite::FirstTickerItem; item <= sprite::LastTickerItem; ++item)
-      solidSprite(g.rt, sprite::tickerItemSprite(item), 40, 40, White);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder); }
+TickerRunRecord runTicker(int frames) {
+  TickerRunRecord run;
+  testing::HeadlessGame g{5};
+  g.host.keepFrames(false);
+  g.host.onPresent = [&](uint64_t, const uint32_t* pixels) {
+    run.drawnOpacity.push_back(colourGreen(pixels[static_cast<size_t>(615) * ScreenWidth + 947]));
+    run.drawnItem.push_back(g.s().tickerItem);
+  };
+  setStartValues(g.game);
+  g.rt.initGraphics();
+  g.rt.startKeyboard();
+  EXPECT_TRUE(setUpGame(g.game));
+  g.rt.createSprite(sprite::StatusBar, 1, 1); // no status bar under the items
+  for (int item = sprite::FirstTickerItem; item <= sprite::LastTickerItem; ++item)
+    solidSprite(g.rt, sprite::tickerItemSprite(item), 40, 40, White);
+  for (int f = 1; f <= frames; ++f)
+    if (runFrame(g.game) != Flow::Continue) {
+      ADD_FAILURE() << "the run ended in frame " << f;
+      break;
+    }
+  return run;
+}
 
-  void runFrames(int frames) {
-    for (int f = 0; f < frames; ++f) ASSERT_EQ(runFrame(g.game), Flow::Continue);
+class TickerRun : public ::testing::Test {
+protected:
+  static constexpr int Frames = 3 * 1170 + 10;
+  static void SetUpTestSuite() { run_ = new TickerRunRecord(runTicker(Frames)); }
+  static void TearDownTestSuite() {
+    delete run_;
+    run_ = nullptr;
   }
+  const std::vector<int>& drawnOpacity = run_->drawnOpacity;
+  const std::vector<int>& drawnItem = run_->drawnItem;
+
+private:
+  static inline const TickerRunRecord* run_ = nullptr;
 };
 
 TEST_F(TickerRun, TheLogoStaysAt250For671FramesThenFadesOutAndTheNextItemFadesIn) {
-  runFrames(1845);
-  ASSERT_EQ(drawnOpacity.size(), 1846u);
+  ASSERT_EQ(drawnOpacity.size(), Frames + 1u);
   for (int f = 1; f <= 921; ++f) ASSERT_EQ(drawnItem[f], 4) << "frame " << f;
   for (int f = 1; f <= 671; ++f) ASSERT_EQ(drawnOpacity[f], 250) << "frame " << f;
   for (int f = 672; f <= 920; ++f) ASSERT_EQ(drawnOpacity[f], 249 - (f - 672)) << "frame " << f;
@@ -171,7 +180,6 @@ TEST_F(TickerRun, TheLogoStaysAt250For671FramesThenFadesOutAndTheNextItemFadesIn
 }
 
 TEST_F(TickerRun, TheItemNeverChangesWhileItCanBeSeen) {
-  runFrames(3 * 1170 + 10);
   for (size_t f = 2; f < drawnItem.size(); ++f)
     if (drawnItem[f] != drawnItem[f - 1]) {
       EXPECT_EQ(drawnOpacity[f - 1], 0) << "frame " << f;

@@ -59,11 +59,11 @@ TEST_F(RuntimeFixture, FillCircleIsClippedToTheSprite) {
   rt.finishSpriteDrawing();
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 2; ++x) EXPECT_EQ(rt.spritePixel(sprite::FastStarDot, x, y), packColour(170, 150, 241));
-  rt.createSprite(3003, 1, 1);
-  rt.startSpriteDrawing(3003);
+  rt.createSprite(sprite::SlowStarDot, 1, 1);
+  rt.startSpriteDrawing(sprite::SlowStarDot);
   rt.fillCircle(0, 0, 1, packColour(254, 201, 250));
   rt.finishSpriteDrawing();
-  EXPECT_EQ(rt.spritePixel(3003, 0, 0), packColour(254, 201, 250));
+  EXPECT_EQ(rt.spritePixel(sprite::SlowStarDot, 0, 0), packColour(254, 201, 250));
 }
 
 TEST_F(RuntimeFixture, BlackIsTransparentAndNearBlackIsOpaque) {

@@ -22,6 +22,10 @@ struct PuzzleCase {
   int width, height;
   int crateOnTarget;
 };
+void PrintTo(const PuzzleCase& c, std::ostream* os) {
+  *os << c.crates << " crates in " << c.width << " by " << c.height << ", " << (c.crateOnTarget ? "one" : "none")
+      << " on a target";
+}
 
 // Every design: sound, all crates moved, its figures as measured, short walks, and a push count
 // that the forward solver cannot beat.

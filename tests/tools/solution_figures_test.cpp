@@ -18,6 +18,7 @@ struct FiguresCase {
   bool solves;
   int pushes, boxChanges, longestWalk, cratesMoved;
 };
+void PrintTo(const FiguresCase& c, std::ostream* os) { *os << c.name << ", moves " << c.solution; }
 
 class Figures : public ::testing::TestWithParam<FiguresCase> {};
 
