@@ -60,7 +60,7 @@ int writeAll(FileSystem& files, int fd, std::string_view content) {
   return 0;
 }
 
-// Everything here runs after the file or name it concerns is in place.
+// Called once the new file or name is in place: a failure here leaves it there, unflushed.
 FileProblem syncFolder(FileSystem& files, const std::string& folder) {
   const int fd = files.open(folder, O_RDONLY | O_DIRECTORY);
   FileProblem result;
@@ -171,9 +171,9 @@ FileProblem copyFile(FileSystem& files, const std::string& from, const std::stri
   return result;
 }
 
-// A new name in the folder of the file it names is flushed by the save that follows, which
-// flushes that folder; until then the file keeps its old name as well, or after a power loss
-// has one of the two. A name in another folder is flushed here.
+// The save that follows flushes the folder of the file it replaces, and with it a new name given
+// in that same folder; until then a power loss leaves the file under its old name or its new
+// one (or both, for a link). A new name in another folder is flushed here.
 FileProblem flushNewName(FileSystem& files, const std::string& file, const std::string& name) {
   const std::string folder = parentFolder(name);
   return folder == parentFolder(file) ? FileProblem{} : syncFolder(files, folder);
