@@ -1,10 +1,11 @@
 #pragma once
-// For tests of the save file under faults: a file system that fails one kind of call with a
-// chosen errno, and a capture of what the game writes to standard error.
+// For tests of the save file under faults: a file system that fails chosen kinds of call with
+// chosen errnos, and a capture of what the game writes to standard error.
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <map>
@@ -15,18 +16,24 @@
 
 namespace zel::testing {
 
-enum class FileCall { None, Open, Read, Write, Fsync, Fchmod, Rename, Mkdir };
+enum class FileCall { None, Open, Read, Write, Fsync, Fchmod, Fchown, Rename, RenameFrom, Link, Mkdir };
 
-// The real file system, except that every `failing` call on a file whose path ends with
-// `pathEnd` fails with `error`. Read, write and fsync are matched by the path their descriptor
-// was opened with.
+// One kind of call that fails with `error` on a file whose path ends with `pathEnd`. Read,
+// write, fsync, fchmod and fchown are matched by the path their descriptor was opened with; a
+// rename by its new name (RenameFrom: by its old name); a hard link by the file it links.
+struct FileFault {
+  FileCall call = FileCall::None;
+  int error = 0;
+  std::string pathEnd;
+};
+
+// The real file system, except for the faults it is given.
 struct FaultyFileSystem : FileSystem {
   FaultyFileSystem(FileCall failing = FileCall::None, int error = 0, std::string pathEnd = "")
-      : failing(failing), error(error), pathEnd(std::move(pathEnd)) {}
+      : faults{{failing, error, std::move(pathEnd)}} {}
+  explicit FaultyFileSystem(std::vector<FileFault> faults) : faults(std::move(faults)) {}
 
-  FileCall failing;
-  int error;
-  std::string pathEnd;
+  std::vector<FileFault> faults;
   int failures = 0;
 
   int open(const std::string& path, int flags, mode_t mode) override {
@@ -49,8 +56,14 @@ struct FaultyFileSystem : FileSystem {
   int fchmod(int fd, mode_t mode) override {
     return fails(FileCall::Fchmod, opened_[fd]) ? -1 : FileSystem::fchmod(fd, mode);
   }
+  int fchown(int fd, uid_t owner, gid_t group) override {
+    return fails(FileCall::Fchown, opened_[fd]) ? -1 : FileSystem::fchown(fd, owner, group);
+  }
   int rename(const std::string& from, const std::string& to) override {
-    return fails(FileCall::Rename, to) ? -1 : FileSystem::rename(from, to);
+    return fails(FileCall::Rename, to) || fails(FileCall::RenameFrom, from) ? -1 : FileSystem::rename(from, to);
+  }
+  int link(const std::string& from, const std::string& to) override {
+    return fails(FileCall::Link, from) ? -1 : FileSystem::link(from, to);
   }
   int mkdir(const std::string& path, mode_t mode) override {
     return fails(FileCall::Mkdir, path) ? -1 : FileSystem::mkdir(path, mode);
@@ -58,12 +71,14 @@ struct FaultyFileSystem : FileSystem {
 
 private:
   bool fails(FileCall call, const std::string& path) {
-    if (call != failing || path.size() < pathEnd.size() ||
-        path.compare(path.size() - pathEnd.size(), pathEnd.size(), pathEnd) != 0)
-      return false;
-    ++failures;
-    errno = error;
-    return true;
+    for (const FileFault& fault : faults)
+      if (fault.call == call && path.size() >= fault.pathEnd.size() &&
+          path.compare(path.size() - fault.pathEnd.size(), fault.pathEnd.size(), fault.pathEnd) == 0) {
+        ++failures;
+        errno = fault.error;
+        return true;
+      }
+    return false;
   }
   std::map<int, std::string> opened_;
 };
@@ -88,10 +103,7 @@ public:
 
   std::vector<std::string> lines() {
     restore();
-    std::string text;
-    char buffer[4096];
-    ::lseek(file_, 0, SEEK_SET);
-    for (ssize_t n; (n = ::read(file_, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
+    const std::string text = textSoFar();
     std::vector<std::string> result;
     for (size_t at = 0, end; at < text.size(); at = end + 1) {
       end = text.find('\n', at);
@@ -101,7 +113,21 @@ public:
     return result;
   }
 
+  // The lines written so far, while the capture goes on.
+  size_t lineCountSoFar() {
+    std::fflush(stderr);
+    const std::string text = textSoFar();
+    return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+  }
+
 private:
+  std::string textSoFar() const {
+    std::string text;
+    char buffer[4096];
+    off_t at = 0;
+    for (ssize_t n; (n = ::pread(file_, buffer, sizeof buffer, at)) > 0; at += n) text.append(buffer, static_cast<size_t>(n));
+    return text;
+  }
   void restore() {
     if (saved_ < 0) return;
     std::fflush(stderr);

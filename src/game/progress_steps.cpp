@@ -23,7 +23,7 @@ void loadProgress(Game& game) {
 }
 
 void saveProgress(Game& game) {
-  // A failed save leaves the previous file in place and ends the program with exit code 1.
+  // A save that failed, or is in place but not flushed to disk, ends the program with exit code 1.
   game.saveFailed = !progress::writeProgress(game.rt, game.s, progressFilePath(game), game.saveFile);
 }
 

@@ -25,6 +25,8 @@ int FileSystem::fstat(int fd, struct stat& info) { return ::fstat(fd, &info); }
 
 int FileSystem::fchmod(int fd, mode_t mode) { return ::fchmod(fd, mode); }
 
+int FileSystem::fchown(int fd, uid_t owner, gid_t group) { return ::fchown(fd, owner, group); }
+
 int FileSystem::stat(const std::string& path, struct stat& info) { return ::stat(path.c_str(), &info); }
 
 int FileSystem::lstat(const std::string& path, struct stat& info) { return ::lstat(path.c_str(), &info); }
@@ -32,6 +34,8 @@ int FileSystem::lstat(const std::string& path, struct stat& info) { return ::lst
 int FileSystem::mkdir(const std::string& path, mode_t mode) { return ::mkdir(path.c_str(), mode); }
 
 int FileSystem::rename(const std::string& from, const std::string& to) { return ::rename(from.c_str(), to.c_str()); }
+
+int FileSystem::link(const std::string& from, const std::string& to) { return ::link(from.c_str(), to.c_str()); }
 
 int FileSystem::unlink(const std::string& path) { return ::unlink(path.c_str()); }
 

@@ -21,10 +21,13 @@ public:
   virtual int fsync(int fd);
   virtual int fstat(int fd, struct stat& info);
   virtual int fchmod(int fd, mode_t mode);
+  virtual int fchown(int fd, uid_t owner, gid_t group);
   virtual int stat(const std::string& path, struct stat& info);
   virtual int lstat(const std::string& path, struct stat& info);
   virtual int mkdir(const std::string& path, mode_t mode);
   virtual int rename(const std::string& from, const std::string& to);
+  // A hard link: `to` becomes a second name of the file `from`.
+  virtual int link(const std::string& from, const std::string& to);
   virtual int unlink(const std::string& path);
   // The target of a symbolic link, as stored in the link.
   virtual int readLink(const std::string& path, std::string& target);

@@ -23,12 +23,12 @@ std::string defaultProgressPath();
 
 // Shows " Loading...", removes stale temporaries beside the file, reads it and, when it passes
 // every check, puts position, score, moves and level order into `s` (otherwise `s` is left as it
-// is and a refused file is reported on standard error).
+// is, and a refused or unreadable file is reported on standard error).
 SaveFileState readProgress(Runtime& rt, GameState& s, const std::string& path);
 
 // Shows " Saving..." and writes the state's progress to `path`, unless that would destroy a file
 // that could not be read; a refused file is kept aside first. Every failure is reported on
-// standard error; false when nothing was saved.
+// standard error; false unless the new save is in place and flushed to disk.
 bool writeProgress(Runtime& rt, const GameState& s, const std::string& path, SaveFileState& file);
 
 } // namespace zel::progress

@@ -11,7 +11,8 @@ class FileSystem;
 namespace zel::progress {
 
 constexpr const char* FileName = "Zelmora.dat";
-// Beside the save file: the last file the reader refused, kept when a save replaces it.
+// Beside the save file: the last file the reader refused, kept when a save replaces it; where
+// that name cannot be replaced, the first free "<file>.bad.1", "<file>.bad.2", ...
 constexpr const char* RefusedSuffix = ".bad";
 
 // The user's data folder for the game: $XDG_DATA_HOME/zelmora, else ~/.local/share/zelmora.
@@ -20,9 +21,11 @@ std::string defaultFolder();
 
 
 // A failed file operation: the errno and the file it concerned. No error means success.
+// `inPlace`: the new file (or name) is there, and only flushing its folder to disk failed.
 struct FileProblem {
   int error = 0;
   std::string path;
+  bool inPlace = false;
   explicit operator bool() const { return error != 0; }
 };
 
@@ -32,18 +35,26 @@ FileProblem followLinks(FileSystem& files, const std::string& path, std::string&
 
 // Writes `content` to a new file beside the file `path` leads to (its folder created when
 // `path`'s own folder is missing), syncs it and renames it over that file, then syncs the
-// folder. A symbolic link at `path` stays and leads to the new file; an existing file's
-// permission bits are kept. Until the rename the old file is untouched; a failure before it
-// leaves the old file as it was and no temporary behind.
-FileProblem replaceFile(FileSystem& files, const std::string& path, std::string_view content);
+// folder. A symbolic link at `path` stays and leads to the new file; the new file gets the
+// permission bits, and where the process may give them, the owner and group of `likeFile`
+// when given, else of the file it replaces. Until the rename the old file is untouched; a
+// failure before it leaves the old file as it was and no temporary behind.
+FileProblem replaceFile(FileSystem& files, const std::string& path, std::string_view content,
+                        const std::string& likeFile = {});
 
-// Replaces `to` in the same way with a copy of the file at `from`, with the permission bits
-// of `from`.
-FileProblem copyFile(FileSystem& files, const std::string& from, const std::string& to);
+// How keepFile kept a file.
+enum class KeptBy { Link, Rename, Copy };
 
-// The temporaries replaceFile leaves behind when the process is killed in the middle:
-// "<file>.<process id>.<number>.tmp" beside the save file (and beside the file it leads to),
-// also with <file> the kept refused file "<file>.bad".
+// Gives the file that `path` leads to the name `kept` (replacing what is there) without
+// losing it: a hard link where the folder allows one, else a rename, else a copy made like
+// replaceFile. At every moment the file or its new name exists. A problem with the file
+// itself is reported at `path`; one that lies in the name `kept` (a folder there, say) at
+// `kept`.
+FileProblem keepFile(FileSystem& files, const std::string& path, const std::string& kept, KeptBy& how);
+
+// The temporaries replaceFile and keepFile leave behind when the process is killed in the
+// middle: "<file>.<process id>.<number>.tmp" beside the save file (and beside the file it
+// leads to), also with <file> a kept refused file "<file>.bad" or "<file>.bad.<number>".
 // Removes those whose process no longer runs, this process's own included, since none of
 // them can belong to a save still under way at start-up.
 void removeStaleTemporaries(FileSystem& files, const std::string& path);

@@ -63,6 +63,11 @@ SaveFileState readProgress(Runtime& rt, GameState& s, const std::string& path) {
   removeStaleTemporaries(rt.fileSystem(), path);
   ReadResult read = readProgressFile(rt.fileSystem(), path);
   const DecodedProgress decoded = decodeProgress(splitLines(read.bytes));
+  // Said at once, so that the player knows before playing that this session will not be saved.
+  if (read.found == SaveFileFound::Unreadable)
+    std::fprintf(stderr, "zelmora: the saved game %s cannot be read (%s); a new game starts, and it will not be saved, so "
+                         "that file stays as it is\n",
+                 path.c_str(), read.problem.c_str());
   if (read.found == SaveFileFound::Accepted && !decoded.accepted()) {
     read.found = SaveFileFound::Refused;
     std::fprintf(stderr, "zelmora: the saved game %s fails its checks; a new game starts, and saving keeps that file as %s%s\n",

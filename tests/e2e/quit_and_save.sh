@@ -8,8 +8,9 @@
 #   resume: position, score, move count and order of a saved game come back (seen in the file
 #           that a second Esc writes), and a damaged file starts a new game at position 1 with
 #           10000 points.
-#   unreadable: a good save of mode 200 survives a run quit with Esc: the run ends with exit
-#           code 1 and one line on standard error, the file keeps its bytes and its mode.
+#   unreadable: a good save of mode 200 survives a run quit with Esc: a line on standard error
+#           names it while the window is up, before any key; the run ends with exit code 1 and
+#           a second line, the file keeps its bytes and its mode.
 #           Exit code 77 (skipped) where the mode cannot be made to bind the game.
 set -u
 
@@ -160,13 +161,15 @@ elif [ "$mode" = unreadable ]; then
     exit 77
   fi
   start_game || exit 1
+  [ "$(wc -l <"$work/game.log")" -eq 1 ] || fail "not one line on standard error while the game is up"
+  grep -q "$save cannot be read (Permission denied)" "$work/game.log" || fail "no line at start naming the save and the reason"
   quit_with_esc
   code=$?
   [ "$code" -eq 1 ] || fail "exit code $code after Esc, expected 1"
   cmp -s "$save" "$work/before.dat" || fail "the unreadable save was changed"
   [ "$(stat -c %a "$save")" = 200 ] || fail "the save's mode is now $(stat -c %a "$save")"
-  [ "$(wc -l <"$work/game.log")" -eq 1 ] || fail "not one line on standard error"
-  grep -q "$save.*Permission denied" "$work/game.log" || fail "no line naming the save and the reason"
+  [ "$(wc -l <"$work/game.log")" -eq 2 ] || fail "not two lines on standard error after Esc"
+  tail -n1 "$work/game.log" | grep -q "not saved: $save.*Permission denied" || fail "no line at Esc naming the save and the reason"
 else
   echo "unknown mode $mode"
   exit 2

@@ -66,6 +66,7 @@ std::vector<std::string> temporariesIn(const fs::path& folder) {
 // A whole run on the headless host that quits with Esc in its first frame.
 struct RunResult {
   int exitCode = -1;
+  size_t linesAtFirstFrame = 0; // said on standard error before the first frame was shown
   std::vector<std::string> errorLines;
 };
 
@@ -74,80 +75,141 @@ RunResult startAndQuitWithEsc(testing::HeadlessGame& g) {
   g.host.holdKeys(1, 1, {key::Esc});
   StandardErrorCapture capture;
   RunResult run;
+  g.host.onPresent = [&](uint64_t frame, const uint32_t*) {
+    if (frame == 1) run.linesAtFirstFrame = capture.lineCountSoFar();
+  };
   run.exitCode = startProgram(g.game);
   run.errorLines = capture.lines();
   return run;
 }
 
+struct FileMask {
+  explicit FileMask(mode_t mask) : old(umask(mask)) {}
+  ~FileMask() { umask(old); }
+  mode_t old;
+};
+
+ino_t inode(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
 // --- what a run makes of the save file, fault by fault ---
 
-enum class Before { Nothing, GoodSave, RefusedSave, Folder };
+enum class Before { Nothing, GoodSave, RefusedSave, RefusedSaveBesideAFolderOfItsKeptName, Folder };
 enum class Player { NewGame, Resumed };
 enum class After { Absent, Unchanged, NewSave };
+// How the refused file is kept: under its kept name as the very same file, or as a copy.
+enum class Kept { Nothing, SameFile, Copy };
 
 struct FaultCase {
   const char* name;
   Before before;
-  FileCall call;
-  int error;
-  const char* pathEnd; // of the file the call must concern
+  std::vector<testing::FileFault> faults;
   Player player;
   After after;
-  bool refusedKept; // Zelmora.dat.bad holds the refused file
+  Kept kept;
+  const char* keptAs; // the name beside the save file that holds the refused file
   int exitCode;
-  int errorLines; // each names the save file
+  size_t linesAtLoad; // said before the first frame
+  size_t errorLines;  // in all, each naming the save file
+  const char* lastSays;
 };
 
 TEST(ProgressSafety, EachFaultKeepsTheOldSaveOrSaysSoAndExitsWithOne) {
+  const char* unreadable = "could not be read when the game started";
+  const char* notKept = "not saved: could not keep the refused";
+  const char* notSaved = "could not save the game to";
   const FaultCase cases[] = {
-      {"no save yet", Before::Nothing, FileCall::None, 0, "", Player::NewGame, After::NewSave, false, 0, 0},
-      {"a good save", Before::GoodSave, FileCall::None, 0, "", Player::Resumed, After::NewSave, false, 0, 0},
-      {"a save that exists but cannot be opened", Before::GoodSave, FileCall::Open, EACCES, "/Zelmora.dat",
-       Player::NewGame, After::Unchanged, false, 1, 1},
-      {"a read error in the save", Before::GoodSave, FileCall::Read, EIO, "/Zelmora.dat", Player::NewGame,
-       After::Unchanged, false, 1, 1},
-      {"a folder in the save's place", Before::Folder, FileCall::None, 0, "", Player::NewGame, After::Unchanged,
-       false, 1, 1},
-      {"a refused save", Before::RefusedSave, FileCall::None, 0, "", Player::NewGame, After::NewSave, true, 0, 1},
-      {"a refused save whose copy finds a full disk", Before::RefusedSave, FileCall::Write, ENOSPC, ".tmp",
-       Player::NewGame, After::Unchanged, false, 1, 2},
-      {"a refused save whose copy cannot be renamed", Before::RefusedSave, FileCall::Rename, EACCES,
-       "/Zelmora.dat.bad", Player::NewGame, After::Unchanged, false, 1, 2},
-      {"a folder that cannot be created", Before::Nothing, FileCall::Mkdir, EACCES, "/data", Player::NewGame,
-       After::Absent, false, 1, 1},
-      {"a read-only folder", Before::GoodSave, FileCall::Open, EROFS, ".tmp", Player::Resumed, After::Unchanged, false,
-       1, 1},
-      {"a full disk", Before::GoodSave, FileCall::Write, ENOSPC, ".tmp", Player::Resumed, After::Unchanged, false, 1,
-       1},
-      {"a file-size limit", Before::GoodSave, FileCall::Write, EFBIG, ".tmp", Player::Resumed, After::Unchanged, false,
-       1, 1},
-      {"a failed flush of the new file", Before::GoodSave, FileCall::Fsync, EIO, ".tmp", Player::Resumed,
-       After::Unchanged, false, 1, 1},
-      {"a failed rename", Before::GoodSave, FileCall::Rename, EACCES, "/Zelmora.dat", Player::Resumed,
-       After::Unchanged, false, 1, 1},
-      {"a failed flush of the folder after the rename", Before::GoodSave, FileCall::Fsync, EIO, "/data",
-       Player::Resumed, After::NewSave, false, 1, 1},
+      {"no save yet", Before::Nothing, {}, Player::NewGame, After::NewSave, Kept::Nothing, "", 0, 0, 0, ""},
+      {"a good save", Before::GoodSave, {}, Player::Resumed, After::NewSave, Kept::Nothing, "", 0, 0, 0, ""},
+      {"a save that exists but cannot be opened", Before::GoodSave, {{FileCall::Open, EACCES, "/Zelmora.dat"}},
+       Player::NewGame, After::Unchanged, Kept::Nothing, "", 1, 1, 2, unreadable},
+      {"a read error in the save", Before::GoodSave, {{FileCall::Read, EIO, "/Zelmora.dat"}}, Player::NewGame,
+       After::Unchanged, Kept::Nothing, "", 1, 1, 2, unreadable},
+      {"a folder in the save's place", Before::Folder, {}, Player::NewGame, After::Unchanged, Kept::Nothing, "", 1, 1,
+       2, unreadable},
+      {"a refused save", Before::RefusedSave, {}, Player::NewGame, After::NewSave, Kept::SameFile, ".bad", 0, 1, 1,
+       "fails its checks"},
+      {"a refused save where hard links are refused", Before::RefusedSave, {{FileCall::Link, EPERM, "/Zelmora.dat"}},
+       Player::NewGame, After::NewSave, Kept::SameFile, ".bad", 0, 1, 1, "fails its checks"},
+      {"a refused save that can be neither linked nor moved",
+       Before::RefusedSave,
+       {{FileCall::Link, EPERM, "/Zelmora.dat"}, {FileCall::RenameFrom, EXDEV, "/Zelmora.dat"}},
+       Player::NewGame,
+       After::NewSave,
+       Kept::Copy,
+       ".bad",
+       0,
+       1,
+       1,
+       "fails its checks"},
+      {"a refused save that must be copied, on a full disk",
+       Before::RefusedSave,
+       {{FileCall::Link, EPERM, "/Zelmora.dat"},
+        {FileCall::RenameFrom, EXDEV, "/Zelmora.dat"},
+        {FileCall::Write, ENOSPC, ".tmp"}},
+       Player::NewGame,
+       After::Unchanged,
+       Kept::Nothing,
+       "",
+       1,
+       1,
+       2,
+       notKept},
+      {"a refused save whose kept name cannot be put in place", Before::RefusedSave,
+       {{FileCall::Rename, EACCES, "/Zelmora.dat.bad"}}, Player::NewGame, After::Unchanged, Kept::Nothing, "", 1, 1, 2,
+       notKept},
+      {"a refused save beside a folder of its kept name", Before::RefusedSaveBesideAFolderOfItsKeptName, {},
+       Player::NewGame, After::NewSave, Kept::SameFile, ".bad.1", 0, 1, 2, "cannot be replaced (Is a directory)"},
+      {"a refused save and a full disk", Before::RefusedSave, {{FileCall::Write, ENOSPC, ".tmp"}}, Player::NewGame,
+       After::Unchanged, Kept::SameFile, ".bad", 1, 1, 2, notSaved},
+      {"a folder that cannot be created", Before::Nothing, {{FileCall::Mkdir, EACCES, "/data"}}, Player::NewGame,
+       After::Absent, Kept::Nothing, "", 1, 0, 1, notSaved},
+      {"a read-only folder", Before::GoodSave, {{FileCall::Open, EROFS, ".tmp"}}, Player::Resumed, After::Unchanged,
+       Kept::Nothing, "", 1, 0, 1, notSaved},
+      {"a full disk", Before::GoodSave, {{FileCall::Write, ENOSPC, ".tmp"}}, Player::Resumed, After::Unchanged,
+       Kept::Nothing, "", 1, 0, 1, notSaved},
+      {"a file-size limit", Before::GoodSave, {{FileCall::Write, EFBIG, ".tmp"}}, Player::Resumed, After::Unchanged,
+       Kept::Nothing, "", 1, 0, 1, notSaved},
+      {"an owner the game may not give", Before::GoodSave, {{FileCall::Fchown, EPERM, ".tmp"}}, Player::Resumed,
+       After::NewSave, Kept::Nothing, "", 0, 0, 0, ""},
+      {"a failure giving the owner", Before::GoodSave, {{FileCall::Fchown, EIO, ".tmp"}}, Player::Resumed,
+       After::Unchanged, Kept::Nothing, "", 1, 0, 1, notSaved},
+      {"a failed flush of the new file", Before::GoodSave, {{FileCall::Fsync, EIO, ".tmp"}}, Player::Resumed,
+       After::Unchanged, Kept::Nothing, "", 1, 0, 1, notSaved},
+      {"a failed rename", Before::GoodSave, {{FileCall::Rename, EACCES, "/Zelmora.dat"}}, Player::Resumed,
+       After::Unchanged, Kept::Nothing, "", 1, 0, 1, notSaved},
+      {"a failed flush of the folder after the rename", Before::GoodSave, {{FileCall::Fsync, EIO, "/data"}},
+       Player::Resumed, After::NewSave, Kept::Nothing, "", 1, 0, 1,
+       "the new save is in place but may not survive a power loss"},
   };
   for (const FaultCase& c : cases) {
     SCOPED_TRACE(c.name);
     testing::HeadlessGame g;
     const fs::path folder = g.saveFolder.path / "data";
-    const fs::path file = folder / "Zelmora.dat", kept = folder / "Zelmora.dat.bad";
+    const fs::path file = folder / "Zelmora.dat";
+    const std::string keptName = file.string() + ".bad";
     g.game.saveFilePath = file.string();
     std::string before;
     switch (c.before) {
     case Before::Nothing: break;
     case Before::GoodSave: before = goodSave(); break;
     case Before::RefusedSave: before = refusedSave(); break;
+    case Before::RefusedSaveBesideAFolderOfItsKeptName:
+      before = refusedSave();
+      writeBytes(fs::path(keptName) / "inside", "kept");
+      break;
     case Before::Folder: writeBytes(file / "inside", "kept"); break;
     }
     if (!before.empty()) writeBytes(file, before);
-    FaultyFileSystem faulty(c.call, c.error, c.pathEnd);
+    const ino_t refusedFile = inode(file.string());
+    FaultyFileSystem faulty(c.faults);
     g.rt.useFileSystem(faulty);
 
     const RunResult run = startAndQuitWithEsc(g);
 
-    if (c.call != FileCall::None) {
+    if (!c.faults.empty()) {
       EXPECT_GT(faulty.failures, 0) << "the fault never struck";
     }
     const bool resumed = c.player == Player::Resumed;
@@ -169,16 +231,34 @@ TEST(ProgressSafety, EachFaultKeepsTheOldSaveOrSaysSoAndExitsWithOne) {
       break;
     }
     }
-    EXPECT_EQ(fs::exists(kept), c.refusedKept);
-    if (c.refusedKept) {
+    // Nothing beside the save but the kept file (and the folder that stood in its way).
+    std::vector<std::string> beside;
+    if (fs::is_directory(folder))
+      for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path() != file) beside.push_back(entry.path().string());
+    std::sort(beside.begin(), beside.end());
+    std::vector<std::string> expected;
+    if (c.before == Before::RefusedSaveBesideAFolderOfItsKeptName) expected.push_back(keptName);
+    if (c.kept != Kept::Nothing) expected.push_back(file.string() + c.keptAs);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(beside, expected);
+    if (c.kept != Kept::Nothing) {
+      const std::string kept = file.string() + c.keptAs;
       EXPECT_EQ(readBytes(kept), before);
+      EXPECT_EQ(inode(kept) == refusedFile, c.kept == Kept::SameFile);
     }
-    EXPECT_TRUE(temporariesIn(folder).empty());
+    if (c.before == Before::RefusedSaveBesideAFolderOfItsKeptName) {
+      EXPECT_EQ(readBytes(fs::path(keptName) / "inside"), "kept");
+    }
     EXPECT_EQ(run.exitCode, c.exitCode);
-    ASSERT_EQ(run.errorLines.size(), static_cast<size_t>(c.errorLines)) << ::testing::PrintToString(run.errorLines);
+    EXPECT_EQ(run.linesAtFirstFrame, c.linesAtLoad);
+    ASSERT_EQ(run.errorLines.size(), c.errorLines) << ::testing::PrintToString(run.errorLines);
     for (const std::string& line : run.errorLines) {
       EXPECT_EQ(line.rfind("zelmora: ", 0), 0u) << line;
       EXPECT_NE(line.find(file.string()), std::string::npos) << line;
+    }
+    if (c.errorLines > 0) {
+      EXPECT_NE(run.errorLines.back().find(c.lastSays), std::string::npos) << run.errorLines.back();
     }
   }
 }
@@ -203,24 +283,62 @@ TEST(ProgressSafety, FailedSavesNameTheReason) {
     FaultyFileSystem faulty(c.call, c.error, c.pathEnd);
     g.rt.useFileSystem(faulty);
     const RunResult run = startAndQuitWithEsc(g);
-    ASSERT_EQ(run.errorLines.size(), 1u);
-    EXPECT_NE(run.errorLines[0].find(c.reason), std::string::npos) << run.errorLines[0];
+    // A save that could not be read is named at load and again when it is not saved over.
+    ASSERT_EQ(run.errorLines.size(), c.call == FileCall::Open || c.call == FileCall::Read ? 2u : 1u);
+    for (const std::string& line : run.errorLines) EXPECT_NE(line.find(c.reason), std::string::npos) << line;
   }
 }
 
+// However it is kept, the refused file replaces an older one under its kept name with its
+// bytes and bits, and the new save gets the bits the refused file had.
 TEST(ProgressSafety, AnOlderRefusedFileIsReplacedByTheNewlyRefusedOne) {
-  testing::HeadlessGame g;
-  const fs::path file = g.game.saveFilePath;
-  writeBytes(fs::path(file.string() + ".bad"), "an older refused file\r\n");
-  writeBytes(file, refusedSave());
-  chmod(file.c_str(), 0640);
-  const RunResult run = startAndQuitWithEsc(g);
-  EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(readBytes(file.string() + ".bad"), refusedSave());
-  EXPECT_EQ(fs::status(file.string() + ".bad").permissions(), fs::perms(0640));
+  const struct {
+    const char* name;
+    std::vector<testing::FileFault> faults;
+    bool sameFile;
+  } cases[] = {
+      {"by a hard link", {}, true},
+      {"by a rename", {{FileCall::Link, EPERM, "/Zelmora.dat"}}, true},
+      {"by a copy", {{FileCall::Link, EPERM, "/Zelmora.dat"}, {FileCall::RenameFrom, EXDEV, "/Zelmora.dat"}}, false},
+  };
+  const FileMask mask(022);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::HeadlessGame g;
+    const std::string file = g.game.saveFilePath, kept = file + ".bad";
+    writeBytes(kept, "an older refused file\r\n");
+    writeBytes(file, refusedSave());
+    chmod(file.c_str(), 0640);
+    const ino_t refusedFile = inode(file);
+    FaultyFileSystem faulty(c.faults);
+    g.rt.useFileSystem(faulty);
+    const RunResult run = startAndQuitWithEsc(g);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(readBytes(kept), refusedSave());
+    EXPECT_EQ(inode(kept) == refusedFile, c.sameFile);
+    EXPECT_EQ(fs::status(kept).permissions(), fs::perms(0640));
+    EXPECT_TRUE(progress::decodeProgress(progress::splitLines(readBytes(file))).accepted());
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms(0640));
+    EXPECT_TRUE(temporariesIn(fs::path(file).parent_path()).empty());
+  }
 }
 
-TEST(ProgressSafety, ClosingTheWindowAfterAnUnreadableStartSaysNothingAndSavesNothing) {
+// Beside a link, as the message at load says: the file the link leads to is replaced by the save.
+TEST(ProgressSafety, ARefusedFileBehindALinkIsKeptBesideTheLink) {
+  testing::HeadlessGame g;
+  const fs::path folder = fs::path(g.game.saveFilePath).parent_path();
+  writeBytes(folder / "elsewhere" / "real.dat", refusedSave());
+  const ino_t refusedFile = inode((folder / "elsewhere" / "real.dat").string());
+  fs::create_symlink("elsewhere/real.dat", g.game.saveFilePath);
+  const RunResult run = startAndQuitWithEsc(g);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(inode(g.game.saveFilePath + ".bad"), refusedFile);
+  EXPECT_TRUE(fs::is_symlink(g.game.saveFilePath));
+  EXPECT_TRUE(progress::decodeProgress(progress::splitLines(readBytes(folder / "elsewhere" / "real.dat"))).accepted());
+}
+
+// The line at load is all there is: nothing was asked to be saved.
+TEST(ProgressSafety, ClosingTheWindowAfterAnUnreadableStartSaysOnlyTheLineAtLoadAndSavesNothing) {
   testing::HeadlessGame g;
   writeBytes(g.game.saveFilePath, goodSave());
   FaultyFileSystem faulty(FileCall::Read, EIO, "/Zelmora.dat");
@@ -229,7 +347,9 @@ TEST(ProgressSafety, ClosingTheWindowAfterAnUnreadableStartSaysNothingAndSavesNo
   g.host.requestCloseAfter(2);
   StandardErrorCapture capture;
   EXPECT_EQ(startProgram(g.game), 0);
-  EXPECT_TRUE(capture.lines().empty());
+  const std::vector<std::string> lines = capture.lines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find(g.game.saveFilePath + " cannot be read (Input/output error)"), std::string::npos) << lines[0];
   EXPECT_EQ(readBytes(g.game.saveFilePath), goodSave());
 }
 
@@ -288,6 +408,10 @@ TEST(ProgressSafety, StartUpRemovesOnlyTemporariesOfProcessesThatHaveEnded) {
       {"Zelmora.dat." + own + ".3.tmp", true}, // an earlier process with this number: nothing is being saved yet
       {"Zelmora.dat.bad." + ended + ".0.tmp", true},
       {"Zelmora.dat.bad." + running + ".0.tmp", false},
+      {"Zelmora.dat.bad.2." + ended + ".0.tmp", true},
+      {"Zelmora.dat.bad.2." + running + ".0.tmp", false},
+      {"Zelmora.dat.bad.x." + ended + ".0.tmp", false},
+      {"Zelmora.dat.bad.02." + ended + ".0.tmp", false},
       {"Zelmora.dat." + running + ".0.tmp", false},
       {"Zelmora.dat.0.0.tmp", false},
       {"Zelmora.dat.-" + ended + ".0.tmp", false},
@@ -300,6 +424,7 @@ TEST(ProgressSafety, StartUpRemovesOnlyTemporariesOfProcessesThatHaveEnded) {
       {"Zelmora.dat." + ended + ".0.TMP", false},
       {"Other.dat." + ended + ".0.tmp", false},
       {"Zelmora.dat.bad", false},
+      {"Zelmora.dat.bad.2", false},
   };
   testing::HeadlessGame g;
   const fs::path folder = fs::path(g.game.saveFilePath).parent_path();
@@ -371,17 +496,6 @@ TEST(ProgressSafety, SavingWritesThroughSymbolicLinks) {
   }
 }
 
-struct FileMask {
-  explicit FileMask(mode_t mask) : old(umask(mask)) {}
-  ~FileMask() { umask(old); }
-  mode_t old;
-};
-
-ino_t inode(const std::string& path) {
-  struct stat info {};
-  return stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
-}
-
 TEST(ProgressSafety, SavingKeepsTheFilesPermissionBits) {
   const FileMask mask(022);
   const mode_t modes[] = {0600, 0640, 0664, 0444, 0604};
@@ -398,6 +512,37 @@ TEST(ProgressSafety, SavingKeepsTheFilesPermissionBits) {
   testing::HeadlessGame fresh;
   EXPECT_EQ(startAndQuitWithEsc(fresh).exitCode, 0);
   EXPECT_EQ(fs::status(fresh.game.saveFilePath).permissions(), fs::perms(0644)) << "a new file";
+}
+
+// Only root may give a file to another user; elsewhere the game's own files stay its own.
+TEST(ProgressSafety, SavingKeepsTheFilesOwnerAndGroup) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
+  const uid_t owner = 4321;
+  const gid_t group = 4322;
+  const struct {
+    const char* name;
+    std::string before;
+    std::vector<testing::FileFault> faults;
+  } cases[] = {
+      {"a good save", goodSave(), {}},
+      {"a refused save kept by a rename", refusedSave(), {{FileCall::Link, EPERM, "/Zelmora.dat"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::HeadlessGame g;
+    writeBytes(g.game.saveFilePath, c.before);
+    ASSERT_EQ(chown(g.game.saveFilePath.c_str(), owner, group), 0);
+    ASSERT_EQ(chmod(g.game.saveFilePath.c_str(), 0600), 0);
+    FaultyFileSystem faulty(c.faults);
+    g.rt.useFileSystem(faulty);
+    EXPECT_EQ(startAndQuitWithEsc(g).exitCode, 0);
+    struct stat info {};
+    ASSERT_EQ(stat(g.game.saveFilePath.c_str(), &info), 0);
+    EXPECT_TRUE(progress::decodeProgress(progress::splitLines(readBytes(g.game.saveFilePath))).accepted());
+    EXPECT_EQ(info.st_uid, owner);
+    EXPECT_EQ(info.st_gid, group);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+  }
 }
 
 } // namespace

@@ -543,6 +543,7 @@ TEST(ProgressReplace, AFailedStepLeavesTheOldFileAndNoTemporary) {
   } cases[] = {
       {"no fault", FileCall::None, 0, "", true},
       {"creating the temporary", FileCall::Open, EACCES, ".tmp", false},
+      {"giving it the old file's owner", FileCall::Fchown, EIO, ".tmp", false},
       {"giving it the old file's bits", FileCall::Fchmod, EPERM, ".tmp", false},
       {"writing", FileCall::Write, ENOSPC, ".tmp", false},
       {"flushing the file", FileCall::Fsync, EIO, ".tmp", false},
@@ -557,6 +558,7 @@ TEST(ProgressReplace, AFailedStepLeavesTheOldFileAndNoTemporary) {
     testing::FaultyFileSystem files(c.call, c.error, c.pathEnd);
     const progress::FileProblem problem = progress::replaceFile(files, path.string(), "new\r\n");
     EXPECT_EQ(problem.error, c.error);
+    EXPECT_EQ(problem.inPlace, c.replaced && c.call != FileCall::None);
     EXPECT_EQ(files.failures, c.call == FileCall::None ? 0 : 1);
     EXPECT_EQ(readBytes(path), c.replaced ? "new\r\n" : "old\r\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
@@ -589,10 +591,11 @@ TEST(ProgressInTheGame, ASaveWithNowhereToGoIsReportedAndEndsWithExitCodeOne) {
     std::string dataHome; // XDG_DATA_HOME, for the game's own choice of path
     std::string path;     // or the path given to the game
     const char* reason;
+    size_t lines; // a place the game could not read is said at load as well
   } cases[] = {
-      {"XDG_DATA_HOME names a file", (folder.path / "plain").string(), "", "Not a directory"},
-      {"a folder in the file's place", "", folder.path.string(), "Is a directory"},
-      {"a name too long", "", (folder.path / std::string(300, 'z')).string(), "File name too long"},
+      {"XDG_DATA_HOME names a file", (folder.path / "plain").string(), "", "Not a directory", 1},
+      {"a folder in the file's place", "", folder.path.string(), "Is a directory", 2},
+      {"a name too long", "", (folder.path / std::string(300, 'z')).string(), "File name too long", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -605,9 +608,11 @@ TEST(ProgressInTheGame, ASaveWithNowhereToGoIsReportedAndEndsWithExitCodeOne) {
     EXPECT_EQ(startProgram(g.game), 1);
     const std::vector<std::string> lines = capture.lines();
     EXPECT_EQ(g.s().playPosition, 1);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find(c.reason), std::string::npos) << lines[0];
-    EXPECT_NE(lines[0].find(progressFilePath(g.game)), std::string::npos) << lines[0];
+    ASSERT_EQ(lines.size(), c.lines);
+    for (const std::string& line : lines) {
+      EXPECT_NE(line.find(c.reason), std::string::npos) << line;
+      EXPECT_NE(line.find(progressFilePath(g.game)), std::string::npos) << line;
+    }
     EXPECT_EQ(g.host.sleeps().back(), 413) << "the save ends as usual";
   }
   EXPECT_EQ(readBytes(folder.path / "plain"), "a file, not a folder");
