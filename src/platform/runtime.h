@@ -11,17 +11,14 @@
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/compositor.h"
 #include "platform/file_system.h"
 #include "platform/files.h"
 #include "platform/host.h"
+#include "platform/sprite.h"
 
 namespace zel {
 
-using SpriteId = int32_t;
-using Colour = uint32_t; // red + green * 256 + blue * 65536
-
-constexpr int ScreenWidth = 1060;
-constexpr int ScreenHeight = 670;
 constexpr int CloseRequestEvent = 13116;
 
 // Key codes of the game (keyboard scan codes by key position).
@@ -31,22 +28,6 @@ constexpr int F1 = 0x3B, F2 = 0x3C, F3 = 0x3D, F4 = 0x3E, F5 = 0x3F, F6 = 0x40, 
               F9 = 0x43;
 constexpr int Up = 0xC8, Left = 0xCB, Right = 0xCD, Down = 0xD0;
 } // namespace key
-
-constexpr Colour packColour(int red, int green, int blue) {
-  return static_cast<Colour>(red) + static_cast<Colour>(green) * 256u + static_cast<Colour>(blue) * 65536u;
-}
-constexpr int colourRed(Colour c) { return static_cast<int>(c & 0xFF); }
-constexpr int colourGreen(Colour c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int colourBlue(Colour c) { return static_cast<int>((c >> 16) & 0xFF); }
-
-// A sprite keeps its pixels as packed colours; exact black is transparent, everything else opaque.
-struct Sprite {
-  int width = 0;
-  int height = 0;
-  std::vector<Colour> pixels; // row by row
-  double angle = 0.0; // degrees, clockwise on screen; never reduced modulo 360
-  bool drawingFinished = false;
-};
 
 // One plot into a sprite, for tests that check the order in which a picture is drawn.
 struct PlotRecord {
@@ -117,7 +98,8 @@ public:
   void showSpriteTinted(SpriteId id, int left, int top, int opacity, Colour colour);
   void setSpriteAngle(SpriteId id, double degrees, int mode);
   // The screen's back buffer, packed colours (red in the low byte), row by row.
-  const uint32_t* screenPixels() const { return screen_.data(); }
+  const uint32_t* screenPixels() const { return screen_.pixels(); }
+  const Screen& screen() const { return screen_; }
   Colour screenPixel(int x, int y) const;
 
   // --- keyboard ---
@@ -157,7 +139,7 @@ private:
   std::unordered_map<SpriteId, std::unique_ptr<Sprite>> sprites_;
   SpriteId drawingTarget_ = 0;
   bool drawingOpen_ = false;
-  std::vector<uint32_t> screen_;
+  Screen screen_;
   std::array<bool, 256> keySample_{};
   Mixer mixer_;
   bool soundStarted_ = false;
