@@ -152,12 +152,15 @@ std::vector<SpriteId> Runtime::spriteIds() const {
 
 void Runtime::showSprite(SpriteId id, int left, int top, int opacity) {
   const Sprite* s = sprite(id);
+  if (showRecorder) showRecorder->push_back({id, left, top, opacity, false, 0, s ? s->angle : 0.0});
   if (!s || opacity <= 0) return;
   screen_.show(id, *s, left, top, static_cast<uint32_t>(std::min(opacity, 255)));
 }
 
 void Runtime::showSpriteTinted(SpriteId id, int left, int top, int opacity, Colour colour) {
   const Sprite* s = sprite(id);
+  if (showRecorder)
+    showRecorder->push_back({id, left, top, opacity, true, colour & 0x00FFFFFFu, s ? s->angle : 0.0});
   if (!s || opacity <= 0) return;
   screen_.showTinted(id, *s, left, top, static_cast<uint32_t>(std::min(opacity, 255)), colour);
 }

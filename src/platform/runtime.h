@@ -36,6 +36,15 @@ struct PlotRecord {
   Colour colour;
 };
 
+// One show as the game asked for it, for benchmarks that replay a frame through another renderer.
+struct ShowRecord {
+  SpriteId sprite;
+  int left, top, opacity;
+  bool tinted;
+  Colour tint;
+  double angle; // the sprite's angle at the time; 0 for a missing sprite
+};
+
 // One sound operation, for tests that check which sounds a step plays, at what volume, in order.
 struct SoundCall {
   enum Kind { Volume, Play, Halt } kind;
@@ -96,6 +105,8 @@ public:
   // --- showing ---
   void showSprite(SpriteId id, int left, int top, int opacity);
   void showSpriteTinted(SpriteId id, int left, int top, int opacity, Colour colour);
+  // Set to record every show; null records nothing.
+  std::vector<ShowRecord>* showRecorder = nullptr;
   void setSpriteAngle(SpriteId id, double degrees, int mode);
   // The screen's back buffer, packed colours (red in the low byte), row by row.
   const uint32_t* screenPixels() const { return screen_.pixels(); }
