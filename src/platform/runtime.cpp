@@ -7,17 +7,6 @@ namespace zel {
 
 namespace {
 
-// Exact rounding of a * op / 255 + b * (255 - op) / 255 for two channels held 16 bits apart.
-inline uint32_t blendPair(uint32_t src, uint32_t dst, uint32_t op) {
-  uint32_t t = src * op + dst * (255u - op) + 0x00800080u;
-  return ((t + ((t >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-}
-
-inline uint32_t blend(uint32_t src, uint32_t dst, uint32_t op) {
-  return blendPair(src & 0x00FF00FFu, dst & 0x00FF00FFu, op) |
-         (blendPair((src >> 8) & 0x00FF00FFu, (dst >> 8) & 0x00FF00FFu, op) << 8);
-}
-
 uint64_t splitMix(uint64_t& state) {
   uint64_t z = (state += 0x9E3779B97F4A7C15ull);
   z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -25,31 +14,18 @@ uint64_t splitMix(uint64_t& state) {
   return z ^ (z >> 31);
 }
 
-// Writes one sprite row span onto one screen row; tint 0 keeps the sprite's colours.
-template <bool Tinted>
-inline void composeRow(uint32_t* dst, const Colour* src, int count, uint32_t op, uint32_t tint) {
-  if (op == 255) {
-    for (int i = 0; i < count; ++i) {
-      const uint32_t p = src[i] & 0x00FFFFFFu;
-      if (p) dst[i] = Tinted ? tint : p;
-    }
-  } else {
-    for (int i = 0; i < count; ++i) {
-      const uint32_t p = src[i] & 0x00FFFFFFu;
-      if (p) dst[i] = blend(Tinted ? tint : p, dst[i], op);
-    }
-  }
-}
-
 } // namespace
 
-Runtime::Runtime(Host& host) : host_(host), screen_(static_cast<size_t>(ScreenWidth) * ScreenHeight, 0) {
+Runtime::Runtime(Host& host) : host_(host) {
   seedRandom(host_.randomSeed());
 }
 
 Runtime::~Runtime() { releaseAll(); }
 
-void Runtime::initGraphics() { sprites_.clear(); }
+void Runtime::initGraphics() {
+  sprites_.clear();
+  screen_.forgetAllTurns();
+}
 
 void Runtime::startKeyboard() { keySample_.fill(false); }
 
@@ -68,6 +44,7 @@ void Runtime::releaseAll() {
   mixer_.clear();
   keySample_.fill(false);
   sprites_.clear();
+  screen_.forgetAllTurns();
   files_.closeAll();
   if (windowOpen_) {
     host_.closeWindow();
@@ -82,9 +59,7 @@ void Runtime::openGameWindow(int, int, int, int width, int height, const std::st
 
 intptr_t Runtime::getWindowHandle(int window) { return windowOpen_ ? window + 1 : 0; }
 
-void Runtime::attachScreen(intptr_t, int, int, int, int, bool, int, int) {
-  std::fill(screen_.begin(), screen_.end(), 0u);
-}
+void Runtime::attachScreen(intptr_t, int, int, int, int, bool, int, int) { screen_.clear(0); }
 
 void Runtime::setWindowCaption(int, const std::string& title) {
   caption_ = title;
@@ -99,11 +74,11 @@ int Runtime::pollWindowEvent() {
   return host_.pollEvent();
 }
 
-void Runtime::clearFrame(Colour colour) { std::fill(screen_.begin(), screen_.end(), colour & 0x00FFFFFFu); }
+void Runtime::clearFrame(Colour colour) { screen_.clear(colour); }
 
 void Runtime::presentFrame() {
   ++presentedFrames_;
-  host_.present(screen_.data(), ScreenWidth, ScreenHeight);
+  host_.present(screen_.pixels(), ScreenWidth, ScreenHeight);
 }
 
 void Runtime::createSprite(SpriteId id, int width, int height) {
@@ -113,6 +88,7 @@ void Runtime::createSprite(SpriteId id, int width, int height) {
   s->pixels.assign(static_cast<size_t>(s->width) * s->height, 0u);
   if (drawingOpen_ && drawingTarget_ == id) drawingOpen_ = false;
   sprites_[id] = std::move(s);
+  screen_.forgetTurns(id);
 }
 
 void Runtime::startSpriteDrawing(SpriteId target) {
@@ -134,6 +110,7 @@ void Runtime::plotPixelColour(int x, int y, Colour colour) {
   if (plotRecorder) plotRecorder->push_back({drawingTarget_, x, y, colour & 0x00FFFFFFu});
   if (x < 0 || y < 0 || x >= s->width || y >= s->height) return;
   s->pixels[static_cast<size_t>(y) * s->width + x] = colour & 0x00FFFFFFu;
+  if (!screen_.turns().empty()) screen_.forgetTurns(drawingTarget_);
 }
 
 void Runtime::fillCircle(int centreX, int centreY, int radius, Colour colour) {
@@ -173,96 +150,34 @@ std::vector<SpriteId> Runtime::spriteIds() const {
   return ids;
 }
 
-namespace {
-
-template <bool Tinted>
-void showOn(std::vector<uint32_t>& screen, const Sprite& s, int left, int top, uint32_t op, uint32_t tint) {
-  if (s.angle == 0.0) {
-    const int x0 = std::max(0, left), x1 = std::min(ScreenWidth, left + s.width);
-    const int y0 = std::max(0, top), y1 = std::min(ScreenHeight, top + s.height);
-    if (x0 >= x1) return;
-    for (int y = y0; y < y1; ++y)
-      composeRow<Tinted>(&screen[static_cast<size_t>(y) * ScreenWidth + x0],
-                         &s.pixels[static_cast<size_t>(y - top) * s.width + (x0 - left)], x1 - x0, op, tint);
-    return;
-  }
-  // Turned about the centre of the sprite's rectangle: map every screen pixel of the turned
-  // bounds back into the sprite (nearest pixel centre).
-  const double radians = s.angle * 3.14159265358979323846 / 180.0;
-  const double c = std::cos(radians), sn = std::sin(radians);
-  const double cx = left + s.width / 2.0, cy = top + s.height / 2.0;
-  const double halfW = (std::fabs(c) * s.width + std::fabs(sn) * s.height) / 2.0;
-  const double halfH = (std::fabs(sn) * s.width + std::fabs(c) * s.height) / 2.0;
-  const int x0 = std::max(0, static_cast<int>(std::floor(cx - halfW)));
-  const int x1 = std::min(ScreenWidth - 1, static_cast<int>(std::ceil(cx + halfW)));
-  const int y0 = std::max(0, static_cast<int>(std::floor(cy - halfH)));
-  const int y1 = std::min(ScreenHeight - 1, static_cast<int>(std::ceil(cy + halfH)));
-  const double sx0 = s.width / 2.0, sy0 = s.height / 2.0;
-  for (int y = y0; y <= y1; ++y) {
-    const double dy = y + 0.5 - cy;
-    uint32_t* row = &screen[static_cast<size_t>(y) * ScreenWidth];
-    // Only the stretch of the row whose points fall inside the sprite is visited, stepping
-    // through the sprite instead of mapping every pixel from scratch.
-    const double dx0 = x0 + 0.5 - cx;
-    const double u0 = dx0 * c + dy * sn + sx0, v0 = -dx0 * sn + dy * c + sy0;
-    double lo = 0.0, hi = x1 - x0;
-    const auto keepInside = [&](double p0, double dp, double limit) {
-      if (std::fabs(dp) < 1e-12) {
-        if (p0 < 0.0 || p0 >= limit) hi = -1.0;
-        return;
-      }
-      double a = -p0 / dp, b = (limit - p0) / dp;
-      if (a > b) std::swap(a, b);
-      lo = std::max(lo, a - 1.0);
-      hi = std::min(hi, b + 1.0);
-    };
-    keepInside(u0, c, s.width);
-    keepInside(v0, -sn, s.height);
-    if (lo > hi) continue;
-    const int first = x0 + static_cast<int>(std::ceil(lo)), last = x0 + static_cast<int>(std::floor(hi));
-    // 16.16 fixed point: whole sprite columns and rows in the high half.
-    int64_t u = std::llround((u0 + c * (first - x0)) * 65536.0);
-    int64_t v = std::llround((v0 - sn * (first - x0)) * 65536.0);
-    const int64_t du = std::llround(c * 65536.0), dv = std::llround(-sn * 65536.0);
-    const int64_t uLimit = static_cast<int64_t>(s.width) << 16, vLimit = static_cast<int64_t>(s.height) << 16;
-    for (int x = first; x <= last; ++x, u += du, v += dv) {
-      if (u < 0 || v < 0 || u >= uLimit || v >= vLimit) continue;
-      const int su = static_cast<int>(u >> 16), sv = static_cast<int>(v >> 16);
-      const uint32_t p = s.pixels[static_cast<size_t>(sv) * s.width + su] & 0x00FFFFFFu;
-      if (!p) continue;
-      const uint32_t colour = Tinted ? tint : p;
-      row[x] = op == 255 ? colour : blend(colour, row[x], op);
-    }
-  }
-}
-
-} // namespace
-
 void Runtime::showSprite(SpriteId id, int left, int top, int opacity) {
   const Sprite* s = sprite(id);
+  if (showRecorder) showRecorder->push_back({id, left, top, opacity, false, 0, s ? s->angle : 0.0});
   if (!s || opacity <= 0) return;
-  showOn<false>(screen_, *s, left, top, static_cast<uint32_t>(std::min(opacity, 255)), 0);
+  screen_.show(id, *s, left, top, static_cast<uint32_t>(std::min(opacity, 255)));
 }
 
 void Runtime::showSpriteTinted(SpriteId id, int left, int top, int opacity, Colour colour) {
   const Sprite* s = sprite(id);
+  if (showRecorder)
+    showRecorder->push_back({id, left, top, opacity, true, colour & 0x00FFFFFFu, s ? s->angle : 0.0});
   if (!s || opacity <= 0) return;
-  showOn<true>(screen_, *s, left, top, static_cast<uint32_t>(std::min(opacity, 255)), colour & 0x00FFFFFFu);
+  screen_.showTinted(id, *s, left, top, static_cast<uint32_t>(std::min(opacity, 255)), colour);
 }
 
 void Runtime::setSpriteAngle(SpriteId id, double degrees, int mode) {
   auto it = sprites_.find(id);
   if (it == sprites_.end()) return;
+  const double before = it->second->angle;
   if (mode == 1)
     it->second->angle += degrees;
   else
     it->second->angle = degrees;
+  // Copies turned by the old angle are of no more use; back at rest the sprite needs none.
+  if (it->second->angle != before) screen_.forgetTurns(id);
 }
 
-Colour Runtime::screenPixel(int x, int y) const {
-  if (x < 0 || y < 0 || x >= ScreenWidth || y >= ScreenHeight) return 0;
-  return screen_[static_cast<size_t>(y) * ScreenWidth + x];
-}
+Colour Runtime::screenPixel(int x, int y) const { return screen_.pixel(x, y); }
 
 void Runtime::sampleKeyboard() { host_.readKeyboard(keySample_); }
 

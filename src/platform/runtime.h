@@ -11,41 +11,32 @@
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/compositor.h"
 #include "platform/file_system.h"
 #include "platform/files.h"
 #include "platform/host.h"
 #include "platform/keys.h"
+#include "platform/sprite.h"
 
 namespace zel {
 
-using SpriteId = int32_t;
-using Colour = uint32_t; // red + green * 256 + blue * 65536
-
-constexpr int ScreenWidth = 1060;
-constexpr int ScreenHeight = 670;
 constexpr int CloseRequestEvent = 13116;
 
-constexpr Colour packColour(int red, int green, int blue) {
-  return static_cast<Colour>(red) + static_cast<Colour>(green) * 256u + static_cast<Colour>(blue) * 65536u;
-}
-constexpr int colourRed(Colour c) { return static_cast<int>(c & 0xFF); }
-constexpr int colourGreen(Colour c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int colourBlue(Colour c) { return static_cast<int>((c >> 16) & 0xFF); }
-
-// A sprite keeps its pixels as packed colours; exact black is transparent, everything else opaque.
-struct Sprite {
-  int width = 0;
-  int height = 0;
-  std::vector<Colour> pixels; // row by row
-  double angle = 0.0; // degrees, clockwise on screen; never reduced modulo 360
-  bool drawingFinished = false;
-};
 
 // One plot into a sprite, for tests that check the order in which a picture is drawn.
 struct PlotRecord {
   SpriteId sprite;
   int x, y;
   Colour colour;
+};
+
+// One show as the game asked for it, for benchmarks that replay a frame through another renderer.
+struct ShowRecord {
+  SpriteId sprite;
+  int left, top, opacity;
+  bool tinted;
+  Colour tint;
+  double angle; // the sprite's angle at the time; 0 for a missing sprite
 };
 
 // One sound operation, for tests that check which sounds a step plays, at what volume, in order.
@@ -108,9 +99,12 @@ public:
   // --- showing ---
   void showSprite(SpriteId id, int left, int top, int opacity);
   void showSpriteTinted(SpriteId id, int left, int top, int opacity, Colour colour);
+  // Set to record every show; null records nothing.
+  std::vector<ShowRecord>* showRecorder = nullptr;
   void setSpriteAngle(SpriteId id, double degrees, int mode);
   // The screen's back buffer, packed colours (red in the low byte), row by row.
-  const uint32_t* screenPixels() const { return screen_.data(); }
+  const uint32_t* screenPixels() const { return screen_.pixels(); }
+  const Screen& screen() const { return screen_; }
   Colour screenPixel(int x, int y) const;
 
   // --- keyboard ---
@@ -150,7 +144,7 @@ private:
   std::unordered_map<SpriteId, std::unique_ptr<Sprite>> sprites_;
   SpriteId drawingTarget_ = 0;
   bool drawingOpen_ = false;
-  std::vector<uint32_t> screen_;
+  Screen screen_;
   std::array<bool, 256> keySample_{};
   Mixer mixer_;
   bool soundStarted_ = false;

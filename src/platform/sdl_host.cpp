@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 #include <random>
+#include <thread>
 
 #include "platform/audio.h"
 #include "platform/runtime.h"
@@ -64,7 +65,6 @@ bool SdlHost::openWindow(int width, int height, const std::string& title) {
     std::fprintf(stderr, "zelmora: no display to open the game window on (is DISPLAY set?)\n");
     return false;
   }
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
   if (!window_) {
@@ -90,6 +90,8 @@ bool SdlHost::openWindow(int width, int height, const std::string& title) {
     std::fprintf(stderr, "zelmora: cannot make the screen texture: %s\n", SDL_GetError());
     return false;
   }
+  smooth_ = false;
+  SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
   return true;
 }
 
@@ -112,17 +114,25 @@ void SdlHost::pace() {
   Uint64 now = SDL_GetPerformanceCounter();
   if (nextFrame_ == 0 || now > nextFrame_ + period * 4) nextFrame_ = now;
   nextFrame_ += period;
-  // Sleep through whole milliseconds and spin only through the last fraction of one.
-  while ((now = SDL_GetPerformanceCounter()) < nextFrame_) {
-    const Uint64 left = (nextFrame_ - now) * 1000 / freq;
-    if (left >= 1) SDL_Delay(static_cast<Uint32>(left));
-  }
+  // One timed sleep to the frame's start: waking a little late costs nothing, spinning costs CPU.
+  now = SDL_GetPerformanceCounter();
+  if (now < nextFrame_)
+    std::this_thread::sleep_for(std::chrono::nanoseconds((nextFrame_ - now) * 1000000000u / freq));
 }
 
-void SdlHost::present(const uint32_t* pixels, int width, int) {
+void SdlHost::present(const uint32_t* pixels, int width, int height) {
   if (!renderer_) return;
+  // At its natural size the window shows the screen pixel for pixel, which filtering would only
+  // make dearer; enlarged, it is scaled smoothly.
+  int shownWidth = 0, shownHeight = 0;
+  SDL_GetRendererOutputSize(renderer_, &shownWidth, &shownHeight);
+  const bool smooth = shownWidth > width || shownHeight > height;
+  if (smooth != smooth_) {
+    SDL_SetTextureScaleMode(texture_, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    smooth_ = smooth;
+  }
   SDL_UpdateTexture(texture_, nullptr, pixels, width * 4);
-  SDL_RenderClear(renderer_);
+  // The texture covers the whole window and has no see-through pixels: nothing to clear first.
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
   if (!vsync_) pace();

@@ -38,6 +38,7 @@ private:
   SDL_AudioDeviceID audio_ = 0;
   Mixer* mixer_ = nullptr;
   bool vsync_ = false;
+  bool smooth_ = false; // the texture's scaling: linear while the window is enlarged
   Uint64 nextFrame_ = 0;
   bool videoStarted_ = false;
 };

@@ -174,6 +174,29 @@ TEST_F(RuntimeFixture, PlotRecorderSeesEveryPlotInOrder) {
   EXPECT_EQ(plots[3].colour, packColour(2, 2, 1));
 }
 
+TEST_F(RuntimeFixture, ShowRecorderSeesEveryShowInOrderWithItsAngleAndTint) {
+  std::vector<ShowRecord> shows;
+  rt.showRecorder = &shows;
+  makeSprite(57, 2, 2, [](int x, int y) { return packColour(1 + x, 1 + y, 1); });
+  rt.setSpriteAngle(57, 30, 0);
+  rt.showSprite(57, 5, 6, 200);
+  rt.showSpriteTinted(57, 7, 8, 0, packColour(1, 2, 3) | 0xFF000000u);
+  rt.showSprite(999, -4, 0, 255);
+  ASSERT_EQ(shows.size(), 3u);
+  EXPECT_EQ(shows[0].sprite, 57);
+  EXPECT_EQ(shows[0].left, 5);
+  EXPECT_EQ(shows[0].top, 6);
+  EXPECT_EQ(shows[0].opacity, 200);
+  EXPECT_FALSE(shows[0].tinted);
+  EXPECT_EQ(shows[0].angle, 30.0);
+  EXPECT_TRUE(shows[1].tinted);
+  EXPECT_EQ(shows[1].opacity, 0) << "shows that draw nothing are recorded as asked for";
+  EXPECT_EQ(shows[1].tint, packColour(1, 2, 3));
+  EXPECT_EQ(shows[2].sprite, 999);
+  EXPECT_EQ(shows[2].left, -4);
+  EXPECT_EQ(shows[2].angle, 0.0);
+}
+
 TEST_F(RuntimeFixture, RandomBetweenTakesMaximumFirstAndIncludesBothEnds) {
   std::set<int> seen;
   for (int i = 0; i < 2000; ++i) {

@@ -3,6 +3,8 @@
 //   --frames N          stop (as by a close request) after N presented frames
 //   --keys FILE         lines "FIRST LAST KEY..." hold keys in the samples of frames FIRST..LAST
 //   --shot FRAME:FILE   write that presented frame as PNG (repeatable)
+//   --frame-hashes FILE write "FRAME HASH" for every presented frame (a 64-bit hash in hex), to
+//                       compare the frames of two builds over a whole key script
 //   --sprites DIR       write every sprite after set-up as DIR/<number>.png (DIR is created)
 //   --scale N           sprites enlarged N times, each pixel an N by N block
 //   --backdrop R,G,B    sprites over that colour instead of see-through
@@ -22,6 +24,7 @@
 #include "art/builders.h"
 #include "art/fingerprint.h"
 #include "art/sprites.h"
+#include "frame_hash.h"
 #include "game/game.h"
 #include "platform/headless_host.h"
 #include "png_file.h"
@@ -146,7 +149,7 @@ int writeFingerprints(const std::string& dir) {
 
 int main(int argc, char** argv) {
   unsigned long long seed = 1, frames = 0;
-  std::string keysFile, spritesDir, fingerprintDir;
+  std::string keysFile, spritesDir, fingerprintDir, hashesFile;
   SpriteImages images;
   std::map<unsigned long long, std::string> shots;
   bool printState = false;
@@ -165,6 +168,7 @@ int main(int argc, char** argv) {
     else if (arg == "--sprites") spritesDir = value("--sprites");
     else if (arg == "--state") printState = true;
     else if (arg == "--fingerprints") fingerprintDir = value("--fingerprints");
+    else if (arg == "--frame-hashes") hashesFile = value("--frame-hashes");
     else if (arg == "--scale") {
       images.scale = static_cast<int>(number(value("--scale"), "--scale"));
       if (images.scale < 1 || images.scale > 64) {
@@ -191,7 +195,7 @@ int main(int argc, char** argv) {
       shots[number(shot.substr(0, colon).c_str(), "--shot")] = shot.substr(colon + 1);
     } else {
       std::cerr << "usage: zelmora-headless [--seed N] [--frames N] [--keys FILE] [--shot FRAME:FILE.png]..."
-                   " [--sprites DIR [--scale N] [--backdrop R,G,B]] [--state] [--fingerprints DIR]\n";
+                   " [--frame-hashes FILE] [--sprites DIR [--scale N] [--backdrop R,G,B]] [--state] [--fingerprints DIR]\n";
       return 2;
     }
   }
@@ -203,11 +207,25 @@ int main(int argc, char** argv) {
   host.keepFrames(false);
   if (!keysFile.empty() && !loadKeyScript(keysFile, host)) return 2;
   if (frames) host.requestCloseAfter(frames);
+  std::ofstream hashes;
+  if (!hashesFile.empty()) {
+    hashes.open(hashesFile);
+    if (!hashes) {
+      std::cerr << "zelmora-headless: cannot write " << hashesFile << "\n";
+      return 1;
+    }
+  }
   zel::Runtime runtime(host);
   zel::Game game(runtime);
   bool spritesFailed = false;
   host.onPresent = [&](uint64_t frame, const uint32_t* pixels) {
     if (frame == 1 && !spritesDir.empty() && !writeSprites(runtime, spritesDir, images)) spritesFailed = true;
+    if (hashes.is_open()) {
+      char line[40];
+      std::snprintf(line, sizeof line, "%llu %016llx\n", static_cast<unsigned long long>(frame),
+                    static_cast<unsigned long long>(zel::frameHash(pixels, zel::ScreenWidth, zel::ScreenHeight)));
+      hashes << line;
+    }
     if (auto it = shots.find(frame); it != shots.end())
       if (!zel::writePng(it->second, pixels, zel::ScreenWidth, zel::ScreenHeight, false))
         std::cerr << "zelmora-headless: cannot write " << it->second << "\n";
@@ -219,5 +237,9 @@ int main(int argc, char** argv) {
     std::cout << json << ",\"frame\":" << host.framesPresented() << ",\"exitCode\":" << exitCode << "}\n";
   }
   if (spritesFailed) return 1;
+  if (hashes.is_open() && !hashes.flush()) {
+    std::cerr << "zelmora-headless: cannot write " << hashesFile << "\n";
+    return 1;
+  }
   return exitCode;
 }
