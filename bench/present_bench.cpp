@@ -77,7 +77,8 @@ void presentWindow(benchmark::State& state) {
     return;
   }
   const auto frames = screens();
-  constexpr int Frames = 180, Rounds = 3;
+  // Short blocks in alternating order, so that a busy machine weighs on both alike.
+  constexpr int Frames = 30, Rounds = 18;
   const auto period = std::chrono::microseconds(16667);
   // The bare presenter is paced to the game's 60 Hz from outside; sleeping costs no CPU.
   auto presentBare = [&](int count) {
@@ -96,13 +97,14 @@ void presentWindow(benchmark::State& state) {
   double gameCpu = 0, bareCpu = 0;
   for (auto _ : state)
     for (int round = 0; round < Rounds; ++round) {
-      double t0 = processCpuSeconds();
-      presentGame(Frames);
-      double t1 = processCpuSeconds();
-      presentBare(Frames);
-      double t2 = processCpuSeconds();
-      gameCpu += t1 - t0;
-      bareCpu += t2 - t1;
+      for (bool gameBlock : {round % 2 == 0, round % 2 != 0}) {
+        const double before = processCpuSeconds();
+        if (gameBlock)
+          presentGame(Frames);
+        else
+          presentBare(Frames);
+        (gameBlock ? gameCpu : bareCpu) += processCpuSeconds() - before;
+      }
     }
   const double presented = static_cast<double>(state.iterations()) * Rounds * Frames;
   state.counters["game_cpu_us"] = gameCpu / presented * 1e6;
