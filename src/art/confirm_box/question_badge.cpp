@@ -21,8 +21,7 @@ Colour mix(Colour a, Colour b, double share) {
 
 // The plate's grey darkened by the ring's outer circle, with the blue fill laid on by the disc's
 // coverage; the ring's black adds nothing.
-Colour ringAndFill(int x, int y) {
-  const BadgeCoverage c = badgeCoverage(x, y);
+Colour ringAndFill(int x, int y, const BadgeCoverage& c) {
   const std::array<double, 3> fill = badgeFill(x, y, c);
   const double keep = 1 - c.outer;
   auto channel = [&](int plate, double f) { return static_cast<int>(std::lround(plate * keep + f * c.disc)); };
@@ -55,8 +54,9 @@ void stampQuotedColours(Picture& picture, std::span<const NamedPixel> quoted) {
 } // namespace
 
 void paintQuestionBadge(Picture& picture) {
+  const BadgeCoverageMap coverage;
   for (int y = BadgeTop; y < BadgeTop + BadgeSize; ++y)
-    for (int x = BadgeLeft; x < BadgeLeft + BadgeSize; ++x) picture.set(x, y, ringAndFill(x, y));
+    for (int x = BadgeLeft; x < BadgeLeft + BadgeSize; ++x) picture.set(x, y, ringAndFill(x, y, coverage.at(x, y)));
   setNamedPixels(picture, data::badge_near_black);
   paintQuestionMark(picture);
 
