@@ -2,6 +2,8 @@
 // The artwork builders, called once at start-up in this order (buildArtwork). Each owns the
 // sprite numbers that sprites.h gives it.
 
+#include <array>
+
 #include "platform/runtime.h"
 
 namespace zel::art {
@@ -28,7 +30,13 @@ void buildHearts(Runtime& rt);
 void buildChessPicture(Runtime& rt);
 void buildCheckIcon(Runtime& rt);
 
-// All thirteen, in the order above.
+struct Builder {
+  const char* name;
+  void (*build)(Runtime& rt);
+};
+// All thirteen, named, in the order above: the one place that order is kept.
+const std::array<Builder, 13>& artworkBuilders();
+// Runs them in that order.
 void buildArtwork(Runtime& rt);
 
 } // namespace zel::art

@@ -38,7 +38,9 @@ enum class Flow { Continue, EndFrame, Quit };
 int startProgram(Runtime& rt);             // returns the exit code
 int startProgram(Game& game);              // the same on a caller's game, for tests and tools
 void setStartValues(Game& game);
-void loadSounds(Runtime& rt);
+void loadSounds(Runtime& rt);  // the effects, then the music
+void loadEffects(Runtime& rt);
+void loadMusic(Runtime& rt);
 
 // Game procedure (game_loop.cpp)
 Flow runGame(Game& game);     // set-up, first level entry and the frame loop; returns on quit

@@ -15,13 +15,21 @@ void setStartValues(Game& game) {
   s.cometBlue = static_cast<uint8_t>(game.rt.randomBetween(255, 0));
 }
 
-void loadSounds(Runtime& rt) {
+void loadEffects(Runtime& rt) {
   for (int sound = SoundLevelComplete; sound <= EffectCount; ++sound) {
     const EmbeddedSound image = embeddedSound(sound);
     rt.loadSoundFromMemory(sound, image.data, image.size);
   }
+}
+
+void loadMusic(Runtime& rt) {
   const EmbeddedSound music = embeddedSound(MusicTrack);
   rt.loadSoundFromMemorySized(MusicTrack, music.data, music.size);
+}
+
+void loadSounds(Runtime& rt) {
+  loadEffects(rt);
+  loadMusic(rt);
 }
 
 int startProgram(Game& game) {

@@ -1,12 +1,16 @@
 #pragma once
-// The sound table and its mixer: one voice per sound, decoded to 16-bit PCM when loaded,
-// mixed to stereo 44100 Hz for the audio device.
+// The sound table and its mixer: one voice per sound, mixed to stereo 44100 Hz for the audio device.
+// Effects are decoded to 16-bit PCM when loaded; the music is streamed as it plays.
 
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
+
+#include "platform/pcm_source.h"
+#include "platform/sound_stream.h"
 
 namespace zel {
 
@@ -27,8 +31,9 @@ std::optional<PcmSound> decodeOggVorbis(const uint8_t* data, size_t length);
 class Mixer {
 public:
   void setSound(int sound, PcmSound pcm);
+  void setStream(int sound, std::unique_ptr<StreamedSound> stream);
   bool hasSound(int sound) const;
-  const PcmSound* sound(int sound) const;
+  PcmShape shape(int sound) const;      // all zero for an absent sound
   void setVolume(int sound, int volume); // 0..100, gain volume / 100
   void play(int sound);                  // from the beginning; restarts a playing sound
   void halt(int sound);                  // stops and rewinds
@@ -37,16 +42,25 @@ public:
   void clear();
   // Adds the playing voices into stereo frames at MixRate; out is overwritten.
   void mix(int16_t* out, size_t frames);
+  // Where a streamed sound is not decoded yet, mixing waits for it, so that what comes out does not
+  // depend on the machine's speed. An audio device cannot wait: in real time the sound is left out of
+  // the rest of that call and goes on from where it stood in the next, late but whole.
+  void setRealTime(bool realTime) { realTime_ = realTime; }
 
 private:
   struct Voice {
     PcmSound pcm;
+    std::unique_ptr<StreamedSound> stream;
     double gain = 1.0;
     bool playing = false;
+    bool stalled = false; // in this mix call, waiting for its decoder
     double position = 0.0;
   };
-  static void mixVoice(Voice& v, float* acc, size_t frames);
+  static void mixPcm(Voice& v, float* acc, size_t frames);
+  void mixStream(Voice& v, float* acc, size_t frames);
+  static void stop(Voice& v);
   std::map<int, Voice> voices_;
+  bool realTime_ = false;
 };
 
 } // namespace zel

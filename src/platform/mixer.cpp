@@ -5,21 +5,44 @@
 
 namespace zel {
 
+namespace {
+
+// One source frame into one stereo frame of the sum. Linear interpolation between frames a and b
+// resamples 32000 Hz sounds to the device rate.
+inline void addFrame(float* acc, const int16_t* a, const int16_t* b, size_t channels, float t, float gain) {
+  for (size_t ch = 0; ch < 2; ++ch) {
+    const size_t sc = channels == 1 ? 0 : ch;
+    const float sa = a[sc], sb = b[sc];
+    acc[ch] += (sa + (sb - sa) * t) * gain;
+  }
+}
+
+} // namespace
+
 void Mixer::setSound(int sound, PcmSound pcm) {
   Voice& v = voices_[sound];
+  v.stream.reset();
   v.pcm = std::move(pcm);
   v.playing = false;
   v.position = 0.0;
 }
 
-bool Mixer::hasSound(int sound) const {
-  auto it = voices_.find(sound);
-  return it != voices_.end() && it->second.pcm.frames() > 0;
+void Mixer::setStream(int sound, std::unique_ptr<StreamedSound> stream) {
+  Voice& v = voices_[sound];
+  v.pcm = PcmSound{};
+  v.stream = std::move(stream);
+  v.playing = false;
+  v.position = 0.0;
 }
 
-const PcmSound* Mixer::sound(int sound) const {
+bool Mixer::hasSound(int sound) const { return shape(sound).frames > 0; }
+
+PcmShape Mixer::shape(int sound) const {
   auto it = voices_.find(sound);
-  return it == voices_.end() ? nullptr : &it->second.pcm;
+  if (it == voices_.end()) return {};
+  const Voice& v = it->second;
+  if (v.stream) return v.stream->shape();
+  return {v.pcm.channels, v.pcm.sampleRate, v.pcm.frames()};
 }
 
 void Mixer::setVolume(int sound, int volume) {
@@ -29,17 +52,21 @@ void Mixer::setVolume(int sound, int volume) {
 }
 
 void Mixer::play(int sound) {
-  auto it = voices_.find(sound);
-  if (it == voices_.end() || it->second.pcm.frames() == 0) return;
-  it->second.playing = true;
-  it->second.position = 0.0;
+  if (!hasSound(sound)) return;
+  Voice& v = voices_[sound];
+  stop(v);
+  v.playing = true;
 }
 
 void Mixer::halt(int sound) {
   auto it = voices_.find(sound);
-  if (it == voices_.end()) return;
-  it->second.playing = false;
-  it->second.position = 0.0;
+  if (it != voices_.end()) stop(it->second);
+}
+
+void Mixer::stop(Voice& v) {
+  v.playing = false;
+  v.position = 0.0;
+  if (v.stream) v.stream->rewind();
 }
 
 bool Mixer::isPlaying(int sound) const {
@@ -58,11 +85,12 @@ void Mixer::mix(int16_t* out, size_t frames) {
   // Mixed in blocks on the stack: the audio callback must not allocate.
   constexpr size_t Block = 512;
   float acc[Block * 2];
+  for (auto& [id, v] : voices_) v.stalled = false;
   while (frames > 0) {
     const size_t n = std::min(frames, Block);
     std::fill(acc, acc + n * 2, 0.0f);
     for (auto& [id, v] : voices_)
-      if (v.playing) mixVoice(v, acc, n);
+      if (v.playing && !v.stalled) v.stream ? mixStream(v, acc, n) : mixPcm(v, acc, n);
     for (size_t i = 0; i < n * 2; ++i)
       out[i] = static_cast<int16_t>(std::lround(std::clamp(acc[i], -32768.0f, 32767.0f)));
     out += n * 2;
@@ -70,7 +98,7 @@ void Mixer::mix(int16_t* out, size_t frames) {
   }
 }
 
-void Mixer::mixVoice(Voice& v, float* acc, size_t frames) {
+void Mixer::mixPcm(Voice& v, float* acc, size_t frames) {
   const PcmSound& p = v.pcm;
   const size_t total = p.frames();
   const size_t channels = static_cast<size_t>(p.channels);
@@ -79,20 +107,49 @@ void Mixer::mixVoice(Voice& v, float* acc, size_t frames) {
   for (size_t i = 0; i < frames; ++i) {
     const size_t a = static_cast<size_t>(v.position);
     if (a >= total) {
-      v.playing = false;
-      v.position = 0.0;
+      stop(v);
       return;
     }
-    // Linear interpolation resamples 32000 Hz sounds to the device rate.
     const size_t b = std::min(a + 1, total - 1);
     const float t = static_cast<float>(v.position - static_cast<double>(a));
-    for (size_t ch = 0; ch < 2; ++ch) {
-      const size_t sc = channels == 1 ? 0 : ch;
-      const float sa = p.samples[a * channels + sc], sb = p.samples[b * channels + sc];
-      acc[i * 2 + ch] += (sa + (sb - sa) * t) * gain;
-    }
+    addFrame(acc + i * 2, &p.samples[a * channels], &p.samples[b * channels], channels, t, gain);
     v.position += step;
   }
+}
+
+void Mixer::mixStream(Voice& v, float* acc, size_t frames) {
+  StreamedSound& s = *v.stream;
+  const PcmShape& shape = s.shape();
+  const size_t channels = static_cast<size_t>(shape.channels);
+  const double step = static_cast<double>(shape.sampleRate) / MixRate;
+  const float gain = static_cast<float>(v.gain);
+  size_t total = s.end();
+  size_t ready = s.readyEnd();
+  for (size_t i = 0; i < frames;) {
+    const size_t a = static_cast<size_t>(v.position);
+    if (a >= total) {
+      stop(v);
+      return;
+    }
+    const size_t b = std::min(a + 1, total - 1);
+    if (b >= ready) {
+      ready = realTime_ ? s.readyEnd() : s.waitFor(b);
+      // The decoder may have found the stream shorter than its pages promised.
+      if (s.end() < total) {
+        total = s.end();
+        continue;
+      }
+      if (b >= ready) {
+        v.stalled = true;
+        break;
+      }
+    }
+    const float t = static_cast<float>(v.position - static_cast<double>(a));
+    addFrame(acc + i * 2, s.frame(a), s.frame(b), channels, t, gain);
+    v.position += step;
+    ++i;
+  }
+  s.release(static_cast<size_t>(v.position));
 }
 
 } // namespace zel

@@ -195,10 +195,15 @@ void Runtime::loadSoundFromMemory(int sound, const uint8_t* image, size_t availa
   host_.unlockAudio();
 }
 
+// The music is streamed as it plays: decoding it whole here would hold up the first frame.
 void Runtime::loadSoundFromMemorySized(int sound, const uint8_t* data, size_t length) {
-  auto pcm = decodeOggVorbis(data, length);
+  auto source = openOggVorbis(data, length);
+  auto stream = source ? std::make_unique<StreamedSound>(std::move(source)) : nullptr;
   host_.lockAudio();
-  mixer_.setSound(sound, pcm ? std::move(*pcm) : PcmSound{});
+  if (stream)
+    mixer_.setStream(sound, std::move(stream));
+  else
+    mixer_.setSound(sound, PcmSound{});
   host_.unlockAudio();
 }
 

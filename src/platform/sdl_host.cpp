@@ -163,6 +163,7 @@ bool SdlHost::startAudio(Mixer& mixer) {
     return false;
   }
   mixer_ = &mixer;
+  mixer.setRealTime(true);
   SDL_AudioSpec want{}, have{};
   want.freq = MixRate;
   want.format = AUDIO_S16SYS;

@@ -1,8 +1,4 @@
-#include <ogg/ogg.h>
-#include <vorbis/vorbisfile.h>
-
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 #include "platform/audio.h"
@@ -65,64 +61,6 @@ int16_t sample24(const uint8_t* p) {
   return static_cast<int16_t>(std::min(v, 32767));
 }
 
-// Reads an Ogg stream out of memory for vorbisfile.
-struct MemoryStream {
-  const uint8_t* data;
-  size_t length;
-  size_t position;
-};
-
-size_t readMemory(void* out, size_t size, size_t count, void* source) {
-  auto* m = static_cast<MemoryStream*>(source);
-  if (size == 0) return 0;
-  const size_t items = std::min(count, (m->length - m->position) / size);
-  std::memcpy(out, m->data + m->position, items * size);
-  m->position += items * size;
-  return items;
-}
-
-int seekMemory(void* source, ogg_int64_t offset, int whence) {
-  auto* m = static_cast<MemoryStream*>(source);
-  ogg_int64_t base = 0;
-  if (whence == SEEK_CUR) base = static_cast<ogg_int64_t>(m->position);
-  else if (whence == SEEK_END) base = static_cast<ogg_int64_t>(m->length);
-  else if (whence != SEEK_SET) return -1;
-  const ogg_int64_t target = base + offset;
-  if (target < 0 || target > static_cast<ogg_int64_t>(m->length)) return -1;
-  m->position = static_cast<size_t>(target);
-  return 0;
-}
-
-long tellMemory(void* source) { return static_cast<long>(static_cast<MemoryStream*>(source)->position); }
-
-// Walks every page: a checksum failure, stray bytes, a page cut short or a missing last page all mean
-// the stream is damaged, which vorbisfile alone would partly play.
-bool oggPagesIntact(const uint8_t* data, size_t length) {
-  ogg_sync_state sync;
-  ogg_sync_init(&sync);
-  char* buffer = ogg_sync_buffer(&sync, static_cast<long>(length));
-  bool intact = buffer != nullptr;
-  bool ended = false;
-  if (intact) {
-    std::memcpy(buffer, data, length);
-    ogg_sync_wrote(&sync, static_cast<long>(length));
-    ogg_page page;
-    for (;;) {
-      const int r = ogg_sync_pageout(&sync, &page);
-      if (r == 0) break;
-      if (r < 0 || ended) {
-        intact = false;
-        break;
-      }
-      if (ogg_page_eos(&page)) ended = true;
-    }
-    // Bytes left unframed are a page cut short.
-    if (sync.fill != sync.returned) intact = false;
-  }
-  ogg_sync_clear(&sync);
-  return intact && ended;
-}
-
 } // namespace
 
 std::optional<PcmSound> parseWave(const uint8_t* image, size_t available) {
@@ -165,42 +103,6 @@ std::optional<PcmSound> parseWave(const uint8_t* image, size_t available) {
   } else {
     for (size_t i = 0; i < count; ++i) pcm.samples[i] = sample24(data + 3 * i);
   }
-  return pcm;
-}
-
-std::optional<PcmSound> decodeOggVorbis(const uint8_t* data, size_t length) {
-  if (data == nullptr || length < 27 || !oggPagesIntact(data, length)) return std::nullopt;
-  MemoryStream stream{data, length, 0};
-  const ov_callbacks callbacks{readMemory, seekMemory, nullptr, tellMemory};
-  OggVorbis_File file;
-  if (ov_open_callbacks(&stream, &file, nullptr, 0, callbacks) != 0) return std::nullopt;
-
-  PcmSound pcm;
-  const vorbis_info* info = ov_info(&file, -1);
-  bool ok = info != nullptr && info->channels >= 1 && info->channels <= 2 && info->rate > 0;
-  if (ok) {
-    pcm.channels = info->channels;
-    pcm.sampleRate = static_cast<int>(info->rate);
-    const ogg_int64_t total = ov_pcm_total(&file, -1);
-    if (total > 0) pcm.samples.reserve(static_cast<size_t>(total) * static_cast<size_t>(pcm.channels));
-    char buffer[8192];
-    for (;;) {
-      int section = 0;
-      const long got = ov_read(&file, buffer, sizeof buffer, 0, 2, 1, &section);
-      if (got == 0) break;
-      const vorbis_info* part = ov_info(&file, section);
-      // A hole or a chained stream of another shape is damage, not music.
-      if (got < 0 || part == nullptr || part->channels != pcm.channels || part->rate != info->rate) {
-        ok = false;
-        break;
-      }
-      const auto* bytes = reinterpret_cast<const uint8_t*>(buffer);
-      for (long i = 0; i + 1 < got; i += 2) pcm.samples.push_back(static_cast<int16_t>(le16(bytes + i)));
-    }
-  }
-  ov_clear(&file);
-  if (!ok || pcm.frames() == 0) return std::nullopt;
-  pcm.samples.resize(pcm.frames() * static_cast<size_t>(pcm.channels));
   return pcm;
 }
 

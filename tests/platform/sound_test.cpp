@@ -572,7 +572,7 @@ TEST(RuntimeSounds, TheGameLoadsAllEightSounds) {
   testing::HeadlessGame g;
   loadSounds(g.rt);
   for (int id : {1, 2, 3, 4, 5, 6, 7, 10}) EXPECT_TRUE(g.rt.mixer().hasSound(id)) << "sound " << id;
-  EXPECT_EQ(g.rt.mixer().sound(10)->channels, 2);
+  EXPECT_EQ(g.rt.mixer().shape(10).channels, 2);
   g.rt.setSoundVolume(SoundStep, 3);
   g.rt.playSound(SoundStep);
   EXPECT_TRUE(g.rt.mixer().isPlaying(SoundStep));

@@ -3,6 +3,7 @@
 // blue fill at a pixel before the ring, the shadow and the question mark go over it.
 
 #include <array>
+#include <vector>
 
 namespace zel::art::confirm_box {
 
@@ -17,7 +18,14 @@ struct BadgeCoverage {
   double disc;  // by the blue disc
   double gloss; // by the gloss region (inside the disc)
 };
-BadgeCoverage badgeCoverage(int x, int y);
+// The coverage of every pixel of the badge's square, worked out together.
+class BadgeCoverageMap {
+public:
+  BadgeCoverageMap();
+  const BadgeCoverage& at(int x, int y) const; // x and y within the badge's square
+private:
+  std::vector<BadgeCoverage> cells_;
+};
 
 // Red, green and blue of the fill at the pixel's centre, unrounded, with the gloss and the glow
 // already mixed in.

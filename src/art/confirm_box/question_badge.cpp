@@ -16,8 +16,7 @@ int mirrorX(int x) { return 2 * BadgeLeft + BadgeSize - 1 - x; }
 
 // The plate's grey darkened by the ring's outer circle, with the blue fill laid on by the disc's
 // coverage; the ring's black adds nothing.
-Colour ringAndFill(int x, int y) {
-  const BadgeCoverage c = badgeCoverage(x, y);
+Colour ringAndFill(int x, int y, const BadgeCoverage& c) {
   const std::array<double, 3> fill = badgeFill(x, y, c);
   const double keep = 1 - c.outer;
   const Tone plate = toneOf(BoxInterior);
@@ -48,8 +47,9 @@ void drawQuotedColours(Picture& picture, std::span<const NamedPixel> quoted) {
 } // namespace
 
 void drawQuestionBadge(Picture& picture) {
+  const BadgeCoverageMap coverage;
   for (int y = BadgeTop; y < BadgeTop + BadgeSize; ++y)
-    for (int x = BadgeLeft; x < BadgeLeft + BadgeSize; ++x) picture.set(x, y, ringAndFill(x, y));
+    for (int x = BadgeLeft; x < BadgeLeft + BadgeSize; ++x) picture.set(x, y, ringAndFill(x, y, coverage.at(x, y)));
   setNamedPixels(picture, data::badge_near_black);
   drawQuestionMark(picture);
 

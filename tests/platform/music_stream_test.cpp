@@ -1,0 +1,350 @@
+// The music streamed as it plays, against the same music decoded whole by libvorbisfile here.
+
+#include <gtest/gtest.h>
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "board_game.h"
+#include "game/sound_assets.h"
+#include "platform/audio.h"
+#include "test_support.h"
+
+namespace zel {
+namespace {
+
+constexpr size_t Unlimited = std::numeric_limits<size_t>::max();
+
+// The whole track decoded in place, once: interleaved stereo at 44100 Hz.
+const PcmSound& wholeDecode() {
+  static const PcmSound whole = [] {
+    testing::ScratchFolder folder;
+    const EmbeddedSound music = embeddedSound(MusicTrack);
+    const auto path = folder.path / "music.ogg";
+    testing::writeBytes(path, std::string(reinterpret_cast<const char*>(music.data), music.size));
+    OggVorbis_File file;
+    PcmSound pcm;
+    if (ov_fopen(path.c_str(), &file) != 0) return pcm;
+    pcm.channels = ov_info(&file, -1)->channels;
+    pcm.sampleRate = static_cast<int>(ov_info(&file, -1)->rate);
+    pcm.samples.reserve(static_cast<size_t>(ov_pcm_total(&file, -1)) * static_cast<size_t>(pcm.channels));
+    std::vector<char> buffer(16384);
+    int section = 0;
+    for (long got; (got = ov_read(&file, buffer.data(), static_cast<int>(buffer.size()), 0, 2, 1, &section)) > 0;) {
+      const auto* samples = reinterpret_cast<const int16_t*>(buffer.data());
+      pcm.samples.insert(pcm.samples.end(), samples, samples + got / 2);
+    }
+    ov_clear(&file);
+    return pcm;
+  }();
+  return whole;
+}
+
+std::unique_ptr<PcmSource> musicSource() {
+  const EmbeddedSound music = embeddedSound(MusicTrack);
+  return openOggVorbis(music.data, music.size);
+}
+
+// The music's decoder held back the way a slow or busy machine would: each read can be made to
+// take longer, reads can be held until the test lets more frames through, and the stream can be
+// made to end early, as a damaged one does.
+class HeldBackSource : public PcmSource {
+public:
+  explicit HeldBackSource(std::unique_ptr<PcmSource> inner) : inner_(std::move(inner)) {}
+  HeldBackSource& slowedBy(std::chrono::microseconds perRead) {
+    perRead_ = perRead;
+    return *this;
+  }
+  HeldBackSource& endingAt(size_t frame) {
+    endAt_ = frame;
+    return *this;
+  }
+  // Lets reads through up to `frames` frames in all; Unlimited opens the gate for good.
+  void letThrough(size_t frames) {
+    {
+      std::lock_guard lock(mutex_);
+      allowed_ = frames;
+    }
+    changed_.notify_all();
+  }
+  void letThroughMore(size_t frames) {
+    {
+      std::lock_guard lock(mutex_);
+      allowed_ += frames;
+    }
+    changed_.notify_all();
+  }
+  // A read is waiting for frames to be let through.
+  bool held() {
+    std::lock_guard lock(mutex_);
+    return held_;
+  }
+
+  PcmShape shape() const override { return inner_->shape(); }
+  size_t read(int16_t* out, size_t frames) override {
+    std::unique_lock lock(mutex_);
+    const size_t wanted = std::min(frames, endAt_ > position_ ? endAt_ - position_ : 0);
+    held_ = true;
+    changed_.wait(lock, [&] { return allowed_ == Unlimited || delivered_ + wanted <= allowed_; });
+    held_ = false;
+    lock.unlock();
+    std::this_thread::sleep_for(perRead_);
+    const size_t got = inner_->read(out, wanted);
+    lock.lock();
+    delivered_ += got;
+    position_ += got;
+    return got;
+  }
+  bool seek(size_t frame) override {
+    std::lock_guard lock(mutex_);
+    position_ = frame;
+    return inner_->seek(frame);
+  }
+
+private:
+  std::unique_ptr<PcmSource> inner_;
+  std::chrono::microseconds perRead_{0};
+  size_t endAt_ = Unlimited;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  size_t allowed_ = Unlimited;
+  size_t delivered_ = 0;
+  size_t position_ = 0;
+  bool held_ = false;
+};
+
+// Opens a held-back decoder's gate when the test ends, however it ends, so its feeder can stop.
+struct GateOpener {
+  HeldBackSource& source;
+  ~GateOpener() { source.letThrough(Unlimited); }
+};
+
+// What a mixer should put out, taken piece by piece as it is mixed: the expected samples, then
+// silence. Remembers the first sample that differs.
+class ExpectedSignal {
+public:
+  explicit ExpectedSignal(const std::vector<int16_t>& samples) : samples_(samples) {}
+  void take(const int16_t* out, size_t count) {
+    for (size_t i = 0; i < count; ++i, ++at_) {
+      const int16_t expected = at_ < samples_.size() ? samples_[at_] : 0;
+      if (out[i] != expected && firstDifference_ == NoDifference) firstDifference_ = at_;
+    }
+  }
+  // Every expected sample has come, and nothing differed.
+  ::testing::AssertionResult whole() const {
+    if (firstDifference_ != NoDifference)
+      return ::testing::AssertionFailure() << "differs first at sample " << firstDifference_;
+    if (at_ < samples_.size())
+      return ::testing::AssertionFailure() << "ended at sample " << at_ << " of " << samples_.size();
+    return ::testing::AssertionSuccess();
+  }
+
+private:
+  static constexpr size_t NoDifference = Unlimited;
+  const std::vector<int16_t>& samples_;
+  size_t at_ = 0;
+  size_t firstDifference_ = NoDifference;
+};
+
+// Mixes the music in pieces until it has ended (and for the rest of that piece), handing each piece on.
+template <class Take> void mixToTheEnd(Mixer& m, size_t piece, Take take) {
+  std::vector<int16_t> out(piece * 2);
+  for (size_t mixed = 0; m.isPlaying(MusicTrack); mixed += piece) {
+    ASSERT_LT(mixed, 2 * wholeDecode().frames()) << "the music never ended";
+    m.mix(out.data(), piece);
+    take(out.data(), out.size());
+  }
+}
+
+// A mixer holding the whole decode as its music, made once: every script starts by playing it.
+Mixer& wholeDecodeMixer() {
+  static Mixer mixer = [] {
+    Mixer m;
+    m.setSound(MusicTrack, wholeDecode());
+    return m;
+  }();
+  return mixer;
+}
+
+// A streamed and a wholly decoded copy of the music, told the same and mixed in the same pieces.
+struct Twins {
+  Mixer streamed;
+  Mixer& whole = wholeDecodeMixer();
+  size_t firstDifference = Unlimited;
+  size_t compared = 0;
+  static constexpr size_t Piece = 4096;
+  std::vector<int16_t> a = std::vector<int16_t>(Piece * 2), b = std::vector<int16_t>(Piece * 2);
+
+  explicit Twins(std::unique_ptr<PcmSource> source) {
+    streamed.setStream(MusicTrack, std::make_unique<StreamedSound>(std::move(source)));
+  }
+  template <class Do> void both(Do what) {
+    what(streamed);
+    what(whole);
+  }
+  void mix(size_t frames) {
+    for (size_t n; frames > 0; frames -= n) {
+      n = std::min(frames, Piece);
+      streamed.mix(a.data(), n);
+      whole.mix(b.data(), n);
+      const auto diff = std::mismatch(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(n * 2), b.begin());
+      if (diff.first != a.begin() + static_cast<std::ptrdiff_t>(n * 2) && firstDifference == Unlimited)
+        firstDifference = compared + static_cast<size_t>(diff.first - a.begin());
+      compared += n * 2;
+    }
+  }
+  void mixToTheEnd() {
+    while (streamed.isPlaying(MusicTrack) || whole.isPlaying(MusicTrack)) {
+      ASSERT_LT(compared, 8 * wholeDecode().samples.size()) << "the music never ended";
+      mix(Piece);
+    }
+  }
+};
+
+TEST(MusicStream, PlaysTheWholeDecodeFromItsFirstSampleToItsLast) {
+  const PcmSound& whole = wholeDecode();
+  ASSERT_EQ(whole.channels, 2);
+  ASSERT_GT(whole.frames(), 40u * MixRate);
+  Mixer m;
+  m.setStream(MusicTrack, std::make_unique<StreamedSound>(musicSource()));
+  const PcmShape shape = m.shape(MusicTrack);
+  EXPECT_EQ(shape.channels, whole.channels);
+  EXPECT_EQ(shape.sampleRate, whole.sampleRate);
+  EXPECT_EQ(shape.frames, whole.frames());
+  m.play(MusicTrack);
+  // At full volume a 44100 Hz stereo sound comes out as it is.
+  ExpectedSignal expected(whole.samples);
+  mixToTheEnd(m, 1013, [&](const int16_t* out, size_t n) { expected.take(out, n); });
+  EXPECT_TRUE(expected.whole());
+}
+
+TEST(MusicStream, EveryStartFromTheBeginningMixesAsTheWholeDecodeDoes) {
+  enum Restart { Play, HaltThenPlay };
+  const struct {
+    const char* what;
+    size_t framesBefore;
+    Restart restart;
+  } cases[] = {
+      {"within the kept head", 1000, Play},
+      {"just past the head", MixRate * 5 / 2, Play},
+      {"halted after the ring has wrapped round", MixRate * 30, HaltThenPlay},
+      {"after the end", wholeDecode().frames() + 5000, Play},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Twins twins(musicSource());
+    twins.both([](Mixer& m) {
+      m.setVolume(MusicTrack, 60); // the game's music volume
+      m.play(MusicTrack);
+    });
+    twins.mix(c.framesBefore);
+    if (c.restart == HaltThenPlay) twins.both([](Mixer& m) { m.halt(MusicTrack); });
+    twins.both([](Mixer& m) { m.play(MusicTrack); });
+    twins.mixToTheEnd();
+    EXPECT_GT(twins.compared, wholeDecode().samples.size());
+    EXPECT_EQ(twins.firstDifference, Unlimited);
+  }
+}
+
+TEST(MusicStream, ASlowDecoderDropsNoSampleWhereMixingWaitsForIt) {
+  // Mixing for tests and tools waits for the decoder, so the output never depends on its speed.
+  auto source = std::make_unique<HeldBackSource>(musicSource());
+  source->slowedBy(std::chrono::microseconds(150));
+  Mixer m;
+  m.setStream(MusicTrack, std::make_unique<StreamedSound>(std::move(source)));
+  m.play(MusicTrack);
+  ExpectedSignal expected(wholeDecode().samples);
+  mixToTheEnd(m, 300, [&](const int16_t* out, size_t n) { expected.take(out, n); });
+  EXPECT_TRUE(expected.whole());
+}
+
+TEST(MusicStream, AStalledDecoderHoldsUpNoFrameAndTheMusicResumesWhereItStood) {
+  testing::BoardGame g({"#@ $ .#"});
+  auto held = std::make_unique<HeldBackSource>(musicSource());
+  HeldBackSource& source = *held;
+  source.letThrough(0);
+  GateOpener opener{source};
+  Mixer& mixer = g.rt.mixer();
+  mixer.setStream(MusicTrack, std::make_unique<StreamedSound>(std::move(held)));
+  mixer.setRealTime(true);
+  enterLevel(g.game);
+  ASSERT_TRUE(mixer.isPlaying(MusicTrack));
+
+  // What comes out while the music sounds is what the whole decode gives at the game's volume.
+  Mixer& whole = wholeDecodeMixer();
+  whole.setVolume(MusicTrack, 60);
+  whole.play(MusicTrack);
+  std::vector<int16_t> out(2 * (MixRate / 60)), expected(out.size());
+  size_t compared = 0, firstDifference = Unlimited;
+  bool heldInTheHead = false, heldInTheRing = false;
+
+  const size_t total = wholeDecode().frames();
+  for (int frame = 1; mixer.isPlaying(MusicTrack); ++frame) {
+    ASSERT_LT(frame, 2000000) << "the music never ended";
+    // The game's own frames while nothing at all is decoded; after that only the sound goes on.
+    if (frame <= 30) {
+      g.frame();
+      ASSERT_EQ(g.presented(), static_cast<uint64_t>(frame));
+    }
+    // A decoder held at the gate has handed on all it was let through.
+    const bool decoderHeld = source.held();
+    const double before = mixer.position(MusicTrack);
+    mixer.mix(out.data(), out.size() / 2);
+    const double after = mixer.isPlaying(MusicTrack) ? mixer.position(MusicTrack) : static_cast<double>(total);
+    const size_t played = static_cast<size_t>(after - before);
+    whole.mix(expected.data(), played);
+    const auto diff = std::mismatch(expected.begin(), expected.begin() + static_cast<std::ptrdiff_t>(played * 2), out.begin());
+    if (diff.second != out.begin() + static_cast<std::ptrdiff_t>(played * 2) && firstDifference == Unlimited)
+      firstDifference = compared + static_cast<size_t>(diff.second - out.begin());
+    compared += played * 2;
+    if (played * 2 == out.size() || !mixer.isPlaying(MusicTrack)) continue;
+    // Held up: the rest of this frame's sound is silent, and nothing of the music is lost.
+    ASSERT_TRUE(std::all_of(out.begin() + static_cast<std::ptrdiff_t>(played * 2), out.end(),
+                            [](int16_t s) { return s == 0; }));
+    const double head = StreamedSound::HeadSeconds * MixRate;
+    heldInTheHead = heldInTheHead || (after > 0 && after < head);
+    heldInTheRing = heldInTheRing || after > head;
+    // The first frames go by with nothing decoded at all; then the decoder gets a second at a time,
+    // each once the music has caught up with it.
+    if (frame > 30 && decoderHeld) source.letThroughMore(MixRate);
+    else std::this_thread::yield();
+  }
+  // Held up at the very start, within the kept head and in the ring.
+  EXPECT_TRUE(heldInTheHead);
+  EXPECT_TRUE(heldInTheRing);
+  EXPECT_EQ(compared, wholeDecode().samples.size());
+  EXPECT_EQ(firstDifference, Unlimited);
+  EXPECT_FALSE(whole.isPlaying(MusicTrack) && whole.position(MusicTrack) < static_cast<double>(total));
+}
+
+TEST(MusicStream, AStreamThatEndsShortEndsTheMusicThereAtEveryStart) {
+  const size_t cuts[] = {1000, MixRate * 2, MixRate * 2 + 1, MixRate * 9};
+  for (size_t cut : cuts) {
+    SCOPED_TRACE("cut at frame " + std::to_string(cut));
+    auto source = std::make_unique<HeldBackSource>(musicSource());
+    source->endingAt(cut);
+    Mixer m;
+    m.setStream(MusicTrack, std::make_unique<StreamedSound>(std::move(source)));
+    const std::vector<int16_t> cutShort(wholeDecode().samples.begin(),
+                                        wholeDecode().samples.begin() + static_cast<std::ptrdiff_t>(cut * 2));
+    for (int start = 1; start <= 2; ++start) {
+      SCOPED_TRACE("start " + std::to_string(start));
+      m.play(MusicTrack);
+      ExpectedSignal expected(cutShort);
+      mixToTheEnd(m, 512, [&](const int16_t* out, size_t n) { expected.take(out, n); });
+      EXPECT_TRUE(expected.whole());
+    }
+  }
+}
+
+} // namespace
+} // namespace zel
