@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,14 +24,33 @@ struct PcmSound {
   size_t frames() const { return channels ? samples.size() / static_cast<size_t>(channels) : 0; }
 };
 
+// 16-bit interleaved samples as the mixer reads them, wherever they are held: in a PcmSound the
+// mixer keeps, or where they lie in a sound image that outlives the sound.
+struct PcmView {
+  int channels = 0;
+  int sampleRate = 0;
+  size_t frames = 0;
+  const unsigned char* samples = nullptr; // in the machine's byte order
+  int16_t at(size_t index) const {
+    int16_t s;
+    std::memcpy(&s, samples + 2 * index, sizeof s);
+    return s;
+  }
+};
+
 // RIFF/WAVE images: PCM 16-bit, and the extensible format with 24-bit PCM samples. Nothing when damaged.
 std::optional<PcmSound> parseWave(const uint8_t* image, size_t available);
+// The samples of a 16-bit image where they lie, on a machine whose byte order is the image's;
+// nothing otherwise, or when parseWave would find the image damaged.
+std::optional<PcmView> waveSamplesInPlace(const uint8_t* image, size_t available);
 // A whole Ogg Vorbis stream held in memory, decoded to 16-bit PCM. Nothing when damaged.
 std::optional<PcmSound> decodeOggVorbis(const uint8_t* data, size_t length);
 
 class Mixer {
 public:
   void setSound(int sound, PcmSound pcm);
+  // Played from where the samples lie; they must stay there while the sound is set.
+  void setSoundInPlace(int sound, PcmView samples);
   void setStream(int sound, std::unique_ptr<StreamedSound> stream);
   bool hasSound(int sound) const;
   PcmShape shape(int sound) const;      // all zero for an absent sound
@@ -49,7 +69,8 @@ public:
 
 private:
   struct Voice {
-    PcmSound pcm;
+    PcmSound pcm;   // samples the mixer keeps
+    PcmView view;   // the samples played: pcm's, or an image's in place
     std::unique_ptr<StreamedSound> stream;
     double gain = 1.0;
     bool playing = false;

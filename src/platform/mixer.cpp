@@ -9,10 +9,11 @@ namespace {
 
 // One source frame into one stereo frame of the sum. Linear interpolation between frames a and b
 // resamples 32000 Hz sounds to the device rate.
-inline void addFrame(float* acc, const int16_t* a, const int16_t* b, size_t channels, float t, float gain) {
+template <class Sample>
+inline void addFrame(float* acc, Sample sample, size_t a, size_t b, size_t channels, float t, float gain) {
   for (size_t ch = 0; ch < 2; ++ch) {
     const size_t sc = channels == 1 ? 0 : ch;
-    const float sa = a[sc], sb = b[sc];
+    const float sa = sample(a, sc), sb = sample(b, sc);
     acc[ch] += (sa + (sb - sa) * t) * gain;
   }
 }
@@ -23,6 +24,17 @@ void Mixer::setSound(int sound, PcmSound pcm) {
   Voice& v = voices_[sound];
   v.stream.reset();
   v.pcm = std::move(pcm);
+  v.view = {v.pcm.channels, v.pcm.sampleRate, v.pcm.frames(),
+            reinterpret_cast<const unsigned char*>(v.pcm.samples.data())};
+  v.playing = false;
+  v.position = 0.0;
+}
+
+void Mixer::setSoundInPlace(int sound, PcmView samples) {
+  Voice& v = voices_[sound];
+  v.stream.reset();
+  v.pcm = PcmSound{};
+  v.view = samples;
   v.playing = false;
   v.position = 0.0;
 }
@@ -30,6 +42,7 @@ void Mixer::setSound(int sound, PcmSound pcm) {
 void Mixer::setStream(int sound, std::unique_ptr<StreamedSound> stream) {
   Voice& v = voices_[sound];
   v.pcm = PcmSound{};
+  v.view = PcmView{};
   v.stream = std::move(stream);
   v.playing = false;
   v.position = 0.0;
@@ -42,7 +55,7 @@ PcmShape Mixer::shape(int sound) const {
   if (it == voices_.end()) return {};
   const Voice& v = it->second;
   if (v.stream) return v.stream->shape();
-  return {v.pcm.channels, v.pcm.sampleRate, v.pcm.frames()};
+  return {v.view.channels, v.view.sampleRate, v.view.frames};
 }
 
 void Mixer::setVolume(int sound, int volume) {
@@ -99,10 +112,11 @@ void Mixer::mix(int16_t* out, size_t frames) {
 }
 
 void Mixer::mixPcm(Voice& v, float* acc, size_t frames) {
-  const PcmSound& p = v.pcm;
-  const size_t total = p.frames();
+  const PcmView& p = v.view;
+  const size_t total = p.frames;
   const size_t channels = static_cast<size_t>(p.channels);
   const double step = static_cast<double>(p.sampleRate) / MixRate;
+  const auto sample = [&p, channels](size_t frame, size_t channel) { return p.at(frame * channels + channel); };
   const float gain = static_cast<float>(v.gain);
   for (size_t i = 0; i < frames; ++i) {
     const size_t a = static_cast<size_t>(v.position);
@@ -112,7 +126,7 @@ void Mixer::mixPcm(Voice& v, float* acc, size_t frames) {
     }
     const size_t b = std::min(a + 1, total - 1);
     const float t = static_cast<float>(v.position - static_cast<double>(a));
-    addFrame(acc + i * 2, &p.samples[a * channels], &p.samples[b * channels], channels, t, gain);
+    addFrame(acc + i * 2, sample, a, b, channels, t, gain);
     v.position += step;
   }
 }
@@ -123,6 +137,7 @@ void Mixer::mixStream(Voice& v, float* acc, size_t frames) {
   const size_t channels = static_cast<size_t>(shape.channels);
   const double step = static_cast<double>(shape.sampleRate) / MixRate;
   const float gain = static_cast<float>(v.gain);
+  const auto sample = [&s](size_t frame, size_t channel) { return s.frame(frame)[channel]; };
   size_t total = s.end();
   size_t ready = s.readyEnd();
   for (size_t i = 0; i < frames;) {
@@ -145,7 +160,7 @@ void Mixer::mixStream(Voice& v, float* acc, size_t frames) {
       }
     }
     const float t = static_cast<float>(v.position - static_cast<double>(a));
-    addFrame(acc + i * 2, s.frame(a), s.frame(b), channels, t, gain);
+    addFrame(acc + i * 2, sample, a, b, channels, t, gain);
     v.position += step;
     ++i;
   }

@@ -5,7 +5,7 @@
 #include <bit>
 #include <cstdio>
 #include <cstring>
-#include <vector>
+#include <span>
 
 #include "platform/audio.h"
 
@@ -15,7 +15,7 @@ namespace {
 
 // Reads an Ogg stream out of memory for vorbisfile.
 struct MemoryStream {
-  std::vector<uint8_t> bytes;
+  std::span<const uint8_t> bytes;
   size_t position = 0;
 };
 
@@ -85,7 +85,7 @@ public:
   }
 
   bool open(const uint8_t* data, size_t length) {
-    stream_.bytes.assign(data, data + length);
+    stream_.bytes = {data, length};
     const ov_callbacks callbacks{readMemory, seekMemory, nullptr, tellMemory};
     if (ov_open_callbacks(&stream_, &file_, nullptr, 0, callbacks) != 0) return false;
     opened_ = true;

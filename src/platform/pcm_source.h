@@ -24,8 +24,8 @@ public:
   virtual bool seek(size_t frame) = 0;
 };
 
-// An Ogg Vorbis stream of one or two channels, decoded as it is read. The bytes are copied, so the
-// caller's buffer may go. Nothing when the stream is damaged or holds no sound.
+// An Ogg Vorbis stream of one or two channels, decoded as it is read from the caller's bytes, which
+// must stay as they are while the source lives. Nothing when the stream is damaged or holds no sound.
 std::unique_ptr<PcmSource> openOggVorbis(const uint8_t* data, size_t length);
 
 } // namespace zel

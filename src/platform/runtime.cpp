@@ -25,6 +25,7 @@ Runtime::~Runtime() { releaseAll(); }
 void Runtime::initGraphics() {
   sprites_.clear();
   screen_.forgetAllTurns();
+  drawingOpen_ = false;
 }
 
 void Runtime::startKeyboard() { keySample_.fill(false); }
@@ -45,6 +46,7 @@ void Runtime::releaseAll() {
   keySample_.fill(false);
   sprites_.clear();
   screen_.forgetAllTurns();
+  drawingOpen_ = false;
   files_.closeAll();
   if (windowOpen_) {
     host_.closeWindow();
@@ -93,14 +95,13 @@ void Runtime::createSprite(SpriteId id, int width, int height) {
 
 void Runtime::startSpriteDrawing(SpriteId target) {
   drawingTarget_ = target;
-  drawingOpen_ = sprites_.count(target) != 0;
+  auto it = sprites_.find(target);
+  drawingOpen_ = it != sprites_.end();
+  drawing_ = drawingOpen_ ? it->second.get() : nullptr;
 }
 
-Sprite* Runtime::drawingSprite() {
-  if (!drawingOpen_) return nullptr;
-  auto it = sprites_.find(drawingTarget_);
-  return it == sprites_.end() ? nullptr : it->second.get();
-}
+// Found once when the drawing starts: a picture is emitted one plot per pixel.
+Sprite* Runtime::drawingSprite() { return drawingOpen_ ? drawing_ : nullptr; }
 
 void Runtime::plotPixel(int x, int y) { plotPixelColour(x, y, packColour(255, 255, 255)); }
 
@@ -185,13 +186,16 @@ bool Runtime::isKeyDown(int scanCode) const {
   return scanCode >= 0 && scanCode < 256 && keySample_[static_cast<size_t>(scanCode)];
 }
 
+// 16-bit samples are played where they lie in the image: copying them would touch megabytes of
+// fresh memory on the way to the first frame.
 void Runtime::loadSoundFromMemory(int sound, const uint8_t* image, size_t available) {
-  auto pcm = parseWave(image, available);
+  const auto inPlace = waveSamplesInPlace(image, available);
+  auto pcm = inPlace ? std::nullopt : parseWave(image, available);
   host_.lockAudio();
-  if (pcm)
-    mixer_.setSound(sound, std::move(*pcm));
+  if (inPlace)
+    mixer_.setSoundInPlace(sound, *inPlace);
   else
-    mixer_.setSound(sound, PcmSound{});
+    mixer_.setSound(sound, pcm ? std::move(*pcm) : PcmSound{});
   host_.unlockAudio();
 }
 

@@ -112,6 +112,8 @@ public:
   bool isKeyDown(int scanCode) const;
 
   // --- sound ---
+  // Sounds are played from the memory they are loaded from (the images held inside the program),
+  // which must stay as it is while the sound is loaded.
   void loadSoundFromMemory(int sound, const uint8_t* image, size_t available);
   void loadSoundFromMemorySized(int sound, const uint8_t* data, size_t length);
   void setSoundVolume(int sound, int volume);
@@ -145,6 +147,7 @@ private:
   SpriteId drawingTarget_ = 0;
   bool drawingOpen_ = false;
   Screen screen_;
+  Sprite* drawing_ = nullptr; // the open drawing's sprite while drawingOpen_
   std::array<bool, 256> keySample_{};
   Mixer mixer_;
   bool soundStarted_ = false;

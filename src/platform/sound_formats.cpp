@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "platform/audio.h"
@@ -63,7 +64,16 @@ int16_t sample24(const uint8_t* p) {
 
 } // namespace
 
-std::optional<PcmSound> parseWave(const uint8_t* image, size_t available) {
+namespace {
+
+// Where a well-formed image keeps its samples, and in what format.
+struct WaveLayout {
+  WaveFormat format;
+  const uint8_t* data;
+  size_t frames;
+};
+
+std::optional<WaveLayout> readWave(const uint8_t* image, size_t available) {
   if (image == nullptr || available < 12) return std::nullopt;
   if (std::memcmp(image, "RIFF", 4) != 0 || std::memcmp(image + 8, "WAVE", 4) != 0) return std::nullopt;
   const uint64_t riffEnd = 8 + static_cast<uint64_t>(le32(image + 4));
@@ -92,18 +102,34 @@ std::optional<PcmSound> parseWave(const uint8_t* image, size_t available) {
   if (!format || !data) return std::nullopt;
   const auto block = static_cast<uint64_t>(format->blockAlign);
   if (dataSize == 0 || dataSize % block != 0) return std::nullopt;
+  return WaveLayout{*format, data, static_cast<size_t>(dataSize / block)};
+}
 
+} // namespace
+
+std::optional<PcmSound> parseWave(const uint8_t* image, size_t available) {
+  const auto layout = readWave(image, available);
+  if (!layout) return std::nullopt;
+  const WaveFormat& format = layout->format;
+  const uint8_t* data = layout->data;
   PcmSound pcm;
-  pcm.channels = format->channels;
-  pcm.sampleRate = format->sampleRate;
-  const size_t count = static_cast<size_t>(dataSize / block) * static_cast<size_t>(format->channels);
+  pcm.channels = format.channels;
+  pcm.sampleRate = format.sampleRate;
+  const size_t count = layout->frames * static_cast<size_t>(format.channels);
   pcm.samples.resize(count);
-  if (format->bits == 16) {
+  if (format.bits == 16) {
     for (size_t i = 0; i < count; ++i) pcm.samples[i] = static_cast<int16_t>(le16(data + 2 * i));
   } else {
     for (size_t i = 0; i < count; ++i) pcm.samples[i] = sample24(data + 3 * i);
   }
   return pcm;
+}
+
+std::optional<PcmView> waveSamplesInPlace(const uint8_t* image, size_t available) {
+  if constexpr (std::endian::native != std::endian::little) return std::nullopt;
+  const auto layout = readWave(image, available);
+  if (!layout || layout->format.bits != 16) return std::nullopt;
+  return PcmView{layout->format.channels, layout->format.sampleRate, layout->frames, layout->data};
 }
 
 } // namespace zel

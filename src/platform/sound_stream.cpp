@@ -23,7 +23,8 @@ StreamedSound::StreamedSound(std::unique_ptr<PcmSource> source)
     : source_(std::move(source)), shape_(source_->shape()), channels_(static_cast<size_t>(shape_.channels)),
       headFrames_(std::min(shape_.frames, secondsOf(shape_, HeadSeconds))),
       ringFrames_(std::max<size_t>(1, std::min(shape_.frames - headFrames_, secondsOf(shape_, AheadSeconds)))),
-      head_(headFrames_ * channels_), ring_(ringFrames_ * channels_), published_(pack(0, headFrames_)),
+      head_(std::make_unique_for_overwrite<int16_t[]>(headFrames_ * channels_)),
+      ring_(std::make_unique_for_overwrite<int16_t[]>(ringFrames_ * channels_)), published_(pack(0, headFrames_)),
       released_(pack(0, headFrames_)), end_(shape_.frames), ringStart_(headFrames_), lastWake_(headFrames_) {
   feeder_ = std::thread([this] { feed(); });
 }
@@ -52,8 +53,8 @@ size_t StreamedSound::waitFor(size_t index) {
 }
 
 const int16_t* StreamedSound::frame(size_t index) const {
-  if (index < headFrames_) return head_.data() + index * channels_;
-  return ring_.data() + (index - headFrames_) % ringFrames_ * channels_;
+  if (index < headFrames_) return head_.get() + index * channels_;
+  return ring_.get() + (index - headFrames_) % ringFrames_ * channels_;
 }
 
 void StreamedSound::release(size_t index) {
@@ -96,7 +97,7 @@ void StreamedSound::feedHead() {
   size_t done = 0;
   while (done < headFrames_ && !stop_.load(std::memory_order_acquire)) {
     const size_t want = std::min(Chunk, headFrames_ - done);
-    const size_t got = source_->read(head_.data() + done * channels_, want);
+    const size_t got = source_->read(head_.get() + done * channels_, want);
     done += got;
     if (got < want) endAt(done);
     headReady_.store(done, std::memory_order_release);
@@ -112,7 +113,7 @@ bool StreamedSound::feedRing(uint32_t generation, size_t& next) {
   if (next >= limit) return false;
   const size_t slot = (next - headFrames_) % ringFrames_;
   const size_t want = std::min({Chunk, limit - next, ringFrames_ - slot});
-  const size_t got = source_->read(ring_.data() + slot * channels_, want);
+  const size_t got = source_->read(ring_.get() + slot * channels_, want);
   next += got;
   if (got < want) endAt(next);
   published_.store(pack(generation, next), std::memory_order_release);

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <memory>
 #include <thread>
-#include <vector>
 
 #include "platform/pcm_source.h"
 
@@ -56,8 +55,10 @@ private:
   const size_t channels_;
   const size_t headFrames_;
   const size_t ringFrames_;
-  std::vector<int16_t> head_;
-  std::vector<int16_t> ring_; // frame f (from the head's end on) in slot (f - headFrames_) % ringFrames_
+  // Left as allocated until the feeder writes them, so that the thread starting the stream does not
+  // spend its time having fresh memory mapped in.
+  std::unique_ptr<int16_t[]> head_;
+  std::unique_ptr<int16_t[]> ring_; // frame f (from the head's end on) in slot (f - headFrames_) % ringFrames_
 
   // Shared between the feeder and the player. Generation and frame are packed into one word (high and
   // low half), so that either side reads a frame together with the start it belongs to.

@@ -13,8 +13,7 @@ constexpr int AnswersLeft = 165, AnswersTop = 21; // the answers map's box, unde
 // The prompt is the caption font's own glyphs, placed at the box's columns rather than at the
 // font's spacing.
 void drawPrompt(Picture& picture) {
-  for (const lettering::InkPixel& p : lettering::captionInk(lettering::placeCaption(data::prompt[0], PromptTop)))
-    picture.set(p.x, p.y, BoxWhite);
+  lettering::inkCaption(picture, lettering::placeCaption(data::prompt[0], PromptTop), BoxWhite);
 }
 
 void drawAnswers(Picture& picture) { paintMap(picture, data::answers, AnswersLeft, AnswersTop); }

@@ -1,6 +1,7 @@
 #include "art/lettering/caption_setting.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 
 #include "art/picture.h"
@@ -160,10 +161,19 @@ std::vector<InkPixel> captionInk(std::span<const GlyphPlacement> glyphs) {
   return ink;
 }
 
+void inkCaption(Picture& picture, std::span<const GlyphPlacement> glyphs, Colour colour) {
+  for (const GlyphPlacement& placement : glyphs) {
+    const CaptionGlyph* glyph = findCaptionGlyph(placement.character);
+    if (!glyph) continue;
+    for (int r = glyph->firstRow; r <= glyph->lastRow; ++r)
+      for (unsigned bits = glyph->rowBits[static_cast<size_t>(r - glyph->firstRow)]; bits != 0; bits &= bits - 1)
+        picture.set(placement.column + std::countr_zero(bits), placement.row + r, colour);
+  }
+}
+
 void buildCaptionSprite(Runtime& rt, SpriteId id, const CaptionLayout& layout) {
   Picture picture(layout.width, layout.height);
-  for (const InkPixel& pixel : captionInk(layout.glyphs)) picture.set(pixel.x, pixel.y, packColour(255, 255, 255));
-  // Emitted row by row from the top and left to right: the order of captionInk.
+  inkCaption(picture, layout.glyphs, packColour(255, 255, 255));
   emitFrontColourPicture(rt, id, picture);
 }
 

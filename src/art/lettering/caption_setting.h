@@ -92,6 +92,10 @@ struct InkPixel {
 // a row; a pixel that two glyphs share comes once.
 std::vector<InkPixel> captionInk(std::span<const GlyphPlacement> glyphs);
 
+// Sets every ink pixel of the placed glyphs in the picture to `colour`: the pixels of captionInk
+// without putting them in order first, which a picture does not need.
+void inkCaption(Picture& picture, std::span<const GlyphPlacement> glyphs, Colour colour);
+
 // Makes sprite `id` exactly the caption's size and letters it in white: create, drawing target,
 // start, one plot per ink pixel, finish.
 void buildCaptionSprite(Runtime& rt, SpriteId id, const CaptionLayout& layout);

@@ -43,7 +43,7 @@ void drawCaption(Picture& p, const Command& command, int top) {
   std::vector<lettering::GlyphPlacement> glyphs;
   for (char c : command.caption)
     if (c != ' ') glyphs.push_back({static_cast<char32_t>(c), columns[glyphs.size()], top + 15});
-  for (const lettering::InkPixel& ink : lettering::captionInk(glyphs)) p.set(ink.x, ink.y, paletteColour('W'));
+  lettering::inkCaption(p, glyphs, paletteColour('W'));
 }
 
 } // namespace zel::art::side_panel

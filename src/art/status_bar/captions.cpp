@@ -10,7 +10,7 @@ void drawCaptions(Picture& bar) {
   for (int r = 0; r < places.rows(); ++r) {
     const Colour ink = packColour(places.at(r, 1), places.at(r, 2), places.at(r, 3));
     const auto glyphs = lettering::placeCaption(data::caption_texts[r], places.at(r, 0));
-    for (const lettering::InkPixel& p : lettering::captionInk(glyphs)) bar.set(p.x, p.y, ink);
+    lettering::inkCaption(bar, glyphs, ink);
   }
 }
 
