@@ -209,3 +209,28 @@ TEST_F(SidePanel, IconsCarryTheirTellingPixels) {
 
 } // namespace
 } // namespace zel::side_panel_test
+
+namespace zel::side_panel_test {
+
+// Each note head's gloss is its lightest pixel and lies as an oval under the head's top: the
+// pixels diagonally below it are lit, the one straight above is not (a "+" sparkle lights it).
+TEST_F(SidePanel, NoteHeadsCarryAnOvalGlossNotACross) {
+  const int top = slotTop(6);
+  struct Head { int x, k; Rgb gloss; int firstX, lastX, firstK, lastK; };
+  const Head heads[] = {{180, 25, {135, 212, 247}, 177, 185, 23, 29}, {193, 23, {172, 247, 255}, 188, 197, 22, 29}};
+  for (const Head& h : heads) {
+    SCOPED_TRACE(h.x);
+    EXPECT_EQ(at(h.x, top + h.k), h.gloss);
+    for (int k = h.firstK; k <= h.lastK; ++k)
+      for (int x = h.firstX; x <= h.lastX; ++x) {
+        if (x != h.x || k != h.k) {
+          EXPECT_LT(at(x, top + k).sum(), h.gloss.sum()) << x << ", T + " << k;
+        }
+      }
+    const int above = at(h.x, top + h.k - 1).sum();
+    EXPECT_GT(at(h.x - 1, top + h.k + 1).sum(), above);
+    EXPECT_GT(at(h.x + 1, top + h.k + 1).sum(), above);
+  }
+}
+
+} // namespace zel::side_panel_test

@@ -12,8 +12,9 @@ bool inHead(int x, int k) { return (x <= 185 && k >= 23) || (x >= 188 && k >= 22
 
 // A head: a pale cyan highlight near its top, body blue below it, a lighter rim at its foot.
 Colour headBlue(int x, int k, int highlightX, int highlightK, int footK) {
-  const int d = 2 * std::abs(x - highlightX) + 3 * std::abs(k - highlightK); // a flat oval, wider than high
-  if (d <= 4) return packColour(std::max(0, 170 - 38 * d), 245 - 12 * d, 255 - 3 * d);
+  const int d = 2 * std::abs(x - highlightX) + 3 * std::abs(k - highlightK);
+  // The gloss is a flat oval hanging from the highlight's row, so nothing above it is lit.
+  if (k >= highlightK && k <= highlightK + 1 && d <= 5) return packColour(std::max(0, 170 - 38 * d), 245 - 12 * d, 255 - 3 * d);
   if (k == footK) return packColour(0, 136 - (x & 1) * 3, 213);
   return packColour(0, std::max(95, 128 - 3 * d + k), 192 + std::min(d / 2, 7));
 }
