@@ -161,9 +161,10 @@ TEST(HeadlessPlay, TheFirstLevelIsSolvedByItsShippedSolution) {
 namespace zel {
 namespace {
 
+// A tool call that does not end on its own fails (status 124) instead of stalling the suite.
 int runTool(const std::string& arguments, std::string* errors = nullptr) {
   const std::string errorFile = std::filesystem::temp_directory_path() / ("zelmora-tool-" + std::to_string(::getpid()));
-  const int status = std::system((Headless + " " + arguments + " 2>" + errorFile).c_str());
+  const int status = std::system(("timeout 120 " + Headless + " " + arguments + " 2>" + errorFile).c_str());
   if (errors) {
     std::ifstream in(errorFile);
     std::ostringstream text;
@@ -175,11 +176,12 @@ int runTool(const std::string& arguments, std::string* errors = nullptr) {
 }
 
 // The maintainers' picture commands: a sprite folder that is missing is made, one that cannot be
-// is refused with a message, and the fingerprint table comes out one file per builder.
+// is refused with a message, and the fingerprint table comes out one file per builder. Writing
+// the sprites alone ends the run after the first frame.
 TEST(HeadlessTool, WritesSpritesIntoAFolderItMakesAndRefusesOneItCannot) {
   testing::ScratchFolder scratch;
   const std::filesystem::path sprites = scratch.path / "new" / "sprites";
-  ASSERT_EQ(runTool("--frames 2 --sprites " + sprites.string() + " --scale 2 --backdrop 89,86,82"), 0);
+  ASSERT_EQ(runTool("--sprites " + sprites.string() + " --scale 2 --backdrop 89,86,82"), 0);
   EXPECT_TRUE(std::filesystem::exists(sprites / (std::to_string(sprite::WallTile) + ".png")));
   EXPECT_TRUE(std::filesystem::exists(sprites / (std::to_string(sprite::ConfirmBox) + ".png")));
 

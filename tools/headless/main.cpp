@@ -5,7 +5,8 @@
 //   --shot FRAME:FILE   write that presented frame as PNG (repeatable)
 //   --frame-hashes FILE write "FRAME HASH" for every presented frame (a 64-bit hash in hex), to
 //                       compare the frames of two builds over a whole key script
-//   --sprites DIR       write every sprite after set-up as DIR/<number>.png (DIR is created)
+//   --sprites DIR       write every sprite after set-up as DIR/<number>.png (DIR is created);
+//                       without --frames the run then ends after the first frame
 //   --scale N           sprites enlarged N times, each pixel an N by N block
 //   --backdrop R,G,B    sprites over that colour instead of see-through
 //   --fingerprints DIR  build the artwork only and write its fingerprint table, one file per
@@ -206,6 +207,8 @@ int main(int argc, char** argv) {
   zel::HeadlessHost host(seed);
   host.keepFrames(false);
   if (!keysFile.empty() && !loadKeyScript(keysFile, host)) return 2;
+  // Nothing ends a keyless headless game, so a sprite dump alone stops once the sprites are out.
+  if (!frames && !spritesDir.empty()) frames = 1;
   if (frames) host.requestCloseAfter(frames);
   std::ofstream hashes;
   if (!hashesFile.empty()) {
