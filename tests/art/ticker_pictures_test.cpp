@@ -210,6 +210,48 @@ TEST_F(TickerPictures, WordmarkIsMostlyWhiteWithFringesBesideItsStrokes) {
   }
 }
 
+// A stroke pixel is white or one of the near-white tints; fringes are darker in some channel.
+bool isStroke(Colour c) { return c != 0 && std::min({colourRed(c), colourGreen(c), colourBlue(c)}) >= 224; }
+
+TEST_F(TickerPictures, WordmarkHasTheLetteringsWeightAndEightLetters) {
+  int total = 0, white = 0, fringes = 0;
+  int strokesInRow[7] = {};
+  std::vector<bool> strokeColumn(190, false);
+  for (int y = 43; y <= 49; ++y)
+    for (int x = 1; x <= 189; ++x) {
+      const Colour c = at(Logo, x, y);
+      if (c == 0) continue;
+      ++total;
+      white += c == White;
+      fringes += c != White;
+      if (isStroke(c)) {
+        ++strokesInRow[y - 43];
+        strokeColumn[x] = true;
+      }
+    }
+  // The drawn wordmark holds about 492 pixels, 92 of them fringes.
+  EXPECT_GE(total * 10, 492 * 9);
+  EXPECT_LE(total * 10, 492 * 11);
+  EXPECT_GE(fringes * 10, 92 * 8);
+  EXPECT_LE(fringes * 10, 92 * 12);
+  EXPECT_GE(white * 100, total * 75) << "about four in five pixels are white";
+  EXPECT_LE(white * 100, total * 85);
+
+  // The bars stand on the top, middle and bottom rows: each of those rows holds more of the
+  // lettering than any row between them.
+  const int leastBarRow = std::min({strokesInRow[0], strokesInRow[3], strokesInRow[6]});
+  for (int row : {1, 2, 4, 5}) EXPECT_LT(strokesInRow[row], leastBarRow) << "row " << 43 + row;
+
+  // Q U E N T I V A: eight letters apart from one another, the I the narrowest.
+  std::vector<int> widths;
+  for (int x = 1; x <= 189; ++x)
+    if (strokeColumn[x] && !strokeColumn[x - 1]) widths.push_back(1);
+    else if (strokeColumn[x]) ++widths.back();
+  ASSERT_EQ(widths.size(), 8u);
+  EXPECT_EQ(std::min_element(widths.begin(), widths.end()) - widths.begin(), 5) << "the I";
+  for (int w : widths) EXPECT_GE(w, 10);
+}
+
 // ---------------------------------------------------------------------------------------------
 // The hearts.
 
