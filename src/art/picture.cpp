@@ -33,9 +33,7 @@ namespace {
 template <typename Plot> void emit(Runtime& rt, SpriteId id, const Picture& picture, Plot plot) {
   rt.createSprite(id, picture.width(), picture.height());
   rt.startSpriteDrawing(rt.getSpriteDrawingTarget(id));
-  for (int y = 0; y < picture.height(); ++y)
-    for (int x = 0; x < picture.width(); ++x)
-      if (picture.plotted(x, y)) plot(x, y, picture.at(x, y));
+  picture.visitPlotted(plot);
   rt.finishSpriteDrawing();
 }
 

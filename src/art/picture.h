@@ -27,6 +27,14 @@ public:
   size_t plottedCount() const;
   bool operator==(const Picture&) const = default;
 
+  // Calls visit(x, y, colour) for every plotted pixel, in rows from the top and from the left.
+  template <class Visit> void visitPlotted(Visit visit) const {
+    size_t i = 0;
+    for (int y = 0; y < height_; ++y)
+      for (int x = 0; x < width_; ++x, ++i)
+        if (plotted_[i]) visit(x, y, colours_[i]);
+  }
+
 private:
   size_t index(int x, int y) const { return static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x); }
 
