@@ -1,6 +1,6 @@
 // Start-up to the first presented frame on the headless host, whole and step by step: the runtime,
-// the effects, the music, the window, every artwork builder in the game's order, the star dots, the
-// first level entry and the first frame.
+// the sound effects, the music, the window, every artwork builder in the game's order, the star dots,
+// the first level entry and the first frame.
 
 #include <benchmark/benchmark.h>
 
@@ -56,7 +56,7 @@ std::vector<Step> startUpSteps() {
          g.rt.startSound();
          g.rt.enableOggDecoder();
        }},
-      {"effects", [](Game& g) { loadEffects(g.rt); }},
+      {"sounds", [](Game& g) { loadEffects(g.rt); }},
       {"music", [](Game& g) { loadMusic(g.rt); }},
       {"window", [](Game& g) {
          g.rt.openGameWindow(0, 0, 0, ScreenWidth, ScreenHeight, " Zelmora", true);
