@@ -83,10 +83,10 @@ public:
     }
     changed_.notify_all();
   }
-  // A read is waiting for frames to be let through.
+  // A read is waiting for frames that have not been let through yet.
   bool held() {
     std::lock_guard lock(mutex_);
-    return held_;
+    return held_ && !mayDeliver(waitingFor_);
   }
 
   PcmShape shape() const override { return inner_->shape(); }
@@ -94,7 +94,8 @@ public:
     std::unique_lock lock(mutex_);
     const size_t wanted = std::min(frames, endAt_ > position_ ? endAt_ - position_ : 0);
     held_ = true;
-    changed_.wait(lock, [&] { return allowed_ == Unlimited || delivered_ + wanted <= allowed_; });
+    waitingFor_ = wanted;
+    changed_.wait(lock, [&] { return mayDeliver(wanted); });
     held_ = false;
     lock.unlock();
     std::this_thread::sleep_for(perRead_);
@@ -111,6 +112,8 @@ public:
   }
 
 private:
+  bool mayDeliver(size_t frames) const { return allowed_ == Unlimited || delivered_ + frames <= allowed_; }
+
   std::unique_ptr<PcmSource> inner_;
   std::chrono::microseconds perRead_{0};
   size_t endAt_ = Unlimited;
@@ -120,6 +123,7 @@ private:
   size_t delivered_ = 0;
   size_t position_ = 0;
   bool held_ = false;
+  size_t waitingFor_ = 0;
 };
 
 // Opens a held-back decoder's gate when the test ends, however it ends, so its feeder can stop.
