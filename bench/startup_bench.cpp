@@ -76,6 +76,7 @@ void startUpStep(benchmark::State& state, size_t index) {
   const std::vector<Step> steps = startUpSteps();
   for (auto _ : state) {
     HeadlessHost host;
+    host.keepFrames(false); // as the headless tool runs: the first frame's time is the game's own
     Runtime rt(host);
     Game game(rt);
     double seconds = 0;
