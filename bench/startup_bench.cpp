@@ -1,6 +1,6 @@
 // Start-up to the first presented frame on the headless host, whole and step by step: the runtime,
-// the effects, the music, the window, every artwork builder in the game's order, the star dots, the
-// first level entry and the first frame.
+// the sound effects, the music, the window, every artwork builder in the game's order, the star dots,
+// the first level entry and the first frame.
 
 #include <benchmark/benchmark.h>
 
@@ -56,7 +56,7 @@ std::vector<Step> startUpSteps() {
          g.rt.startSound();
          g.rt.enableOggDecoder();
        }},
-      {"effects", [](Game& g) { loadEffects(g.rt); }},
+      {"sounds", [](Game& g) { loadEffects(g.rt); }},
       {"music", [](Game& g) { loadMusic(g.rt); }},
       {"window", [](Game& g) {
          g.rt.openGameWindow(0, 0, 0, ScreenWidth, ScreenHeight, " Zelmora", true);
@@ -76,6 +76,7 @@ void startUpStep(benchmark::State& state, size_t index) {
   const std::vector<Step> steps = startUpSteps();
   for (auto _ : state) {
     HeadlessHost host;
+    host.keepFrames(false); // as the headless tool runs: the first frame's time is the game's own
     Runtime rt(host);
     Game game(rt);
     double seconds = 0;

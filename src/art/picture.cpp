@@ -1,30 +1,38 @@
 #include "art/picture.h"
 
+#include <bit>
+
 namespace zel::art {
 
 Picture::Picture(int width, int height)
     : width_(width), height_(height), colours_(static_cast<size_t>(width) * static_cast<size_t>(height), 0),
-      plotted_(colours_.size(), false) {}
+      plotted_((colours_.size() + 63) / 64, 0) {}
 
-bool Picture::plotted(int x, int y) const { return contains(x, y) && plotted_[index(x, y)]; }
+bool Picture::plotted(int x, int y) const {
+  if (!contains(x, y)) return false;
+  const size_t i = index(x, y);
+  return (plotted_[i / 64] >> (i % 64)) & 1u;
+}
 
 Colour Picture::at(int x, int y) const { return plotted(x, y) ? colours_[index(x, y)] : 0; }
 
 void Picture::set(int x, int y, Colour colour) {
   if (!contains(x, y)) return;
-  colours_[index(x, y)] = colour;
-  plotted_[index(x, y)] = true;
+  const size_t i = index(x, y);
+  colours_[i] = colour;
+  plotted_[i / 64] |= uint64_t{1} << (i % 64);
 }
 
 void Picture::unset(int x, int y) {
   if (!contains(x, y)) return;
-  colours_[index(x, y)] = 0;
-  plotted_[index(x, y)] = false;
+  const size_t i = index(x, y);
+  colours_[i] = 0;
+  plotted_[i / 64] &= ~(uint64_t{1} << (i % 64));
 }
 
 size_t Picture::plottedCount() const {
   size_t count = 0;
-  for (bool p : plotted_) count += p ? 1 : 0;
+  for (uint64_t marks : plotted_) count += static_cast<size_t>(std::popcount(marks));
   return count;
 }
 
@@ -33,9 +41,7 @@ namespace {
 template <typename Plot> void emit(Runtime& rt, SpriteId id, const Picture& picture, Plot plot) {
   rt.createSprite(id, picture.width(), picture.height());
   rt.startSpriteDrawing(rt.getSpriteDrawingTarget(id));
-  for (int y = 0; y < picture.height(); ++y)
-    for (int x = 0; x < picture.width(); ++x)
-      if (picture.plotted(x, y)) plot(x, y, picture.at(x, y));
+  picture.visitPlotted(plot);
   rt.finishSpriteDrawing();
 }
 

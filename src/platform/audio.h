@@ -1,6 +1,7 @@
 #pragma once
 // The sound table and its mixer: one voice per sound, mixed to stereo 44100 Hz for the audio device.
-// Effects are decoded to 16-bit PCM when loaded; the music is streamed as it plays.
+// Effects play from their 16-bit samples (converted when loaded only where they are stored
+// otherwise); the music is streamed as it plays.
 
 #include <cstddef>
 #include <cstdint>

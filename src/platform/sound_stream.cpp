@@ -70,6 +70,7 @@ void StreamedSound::release(size_t index) {
 
 void StreamedSound::rewind() {
   lastWake_ = headFrames_;
+  if (!started_.exchange(true, std::memory_order_acq_rel)) wakeFeeder();
   // While the player has not left the head, the ring still holds what follows it.
   if (ringStart_ == headFrames_) return;
   ringStart_ = headFrames_;
@@ -123,6 +124,13 @@ bool StreamedSound::feedRing(uint32_t generation, size_t& next) {
 
 void StreamedSound::feed() {
   feedHead();
+  // Until the sound is first played the head is all it needs: a start decodes nothing more.
+  for (;;) {
+    const uint32_t woken = wake_.load(std::memory_order_acquire);
+    if (stop_.load(std::memory_order_acquire)) return;
+    if (started_.load(std::memory_order_acquire)) break;
+    wake_.wait(woken, std::memory_order_acquire);
+  }
   uint32_t generation = 0;
   size_t next = headFrames_;
   while (!stop_.load(std::memory_order_acquire)) {

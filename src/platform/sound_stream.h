@@ -1,7 +1,8 @@
 #pragma once
-// A long sound played as it is decoded. Its first seconds are decoded once and kept, so that every
-// start from the beginning sounds at once; a feeder thread keeps the next seconds decoded ahead of
-// the player in a ring. The player never decodes, so an audio callback never waits on the decoder.
+// A long sound played as it is decoded. Its first second is decoded once and kept, so that every
+// start from the beginning sounds at once; from the first start on, a feeder thread keeps the next
+// seconds decoded ahead of the player in a ring. The player never decodes, so an audio callback
+// never waits on the decoder.
 
 #include <atomic>
 #include <cstddef>
@@ -15,10 +16,10 @@ namespace zel {
 
 class StreamedSound {
 public:
-  static constexpr double HeadSeconds = 2.0;  // kept decoded for every start
+  static constexpr double HeadSeconds = 1.0;  // kept decoded for every start
   static constexpr double AheadSeconds = 4.0; // decoded ahead of the player past the head
 
-  // Decoding starts at once, on the feeder thread.
+  // Decoding of the head starts at once, on the feeder thread.
   explicit StreamedSound(std::unique_ptr<PcmSource> source);
   ~StreamedSound();
   StreamedSound(const StreamedSound&) = delete;
@@ -67,6 +68,7 @@ private:
   std::atomic<uint64_t> released_;      // ring frames the player still needs start here, for a generation
   std::atomic<uint32_t> requested_{0};  // the generation the player wants: a new one after a rewind
   std::atomic<size_t> end_;
+  std::atomic<bool> started_{false}; // the player has gone to the first frame once
   std::atomic<bool> stop_{false};
   std::atomic<uint32_t> wake_{0};         // bumped to wake the feeder
   std::atomic<uint32_t> progress_{0}; // bumped when the feeder has decoded more or ended

@@ -83,10 +83,10 @@ public:
     }
     changed_.notify_all();
   }
-  // A read is waiting for frames to be let through.
+  // A read is waiting for frames that have not been let through yet.
   bool held() {
     std::lock_guard lock(mutex_);
-    return held_;
+    return held_ && !mayDeliver(waitingFor_);
   }
 
   PcmShape shape() const override { return inner_->shape(); }
@@ -94,7 +94,8 @@ public:
     std::unique_lock lock(mutex_);
     const size_t wanted = std::min(frames, endAt_ > position_ ? endAt_ - position_ : 0);
     held_ = true;
-    changed_.wait(lock, [&] { return allowed_ == Unlimited || delivered_ + wanted <= allowed_; });
+    waitingFor_ = wanted;
+    changed_.wait(lock, [&] { return mayDeliver(wanted); });
     held_ = false;
     lock.unlock();
     std::this_thread::sleep_for(perRead_);
@@ -111,6 +112,8 @@ public:
   }
 
 private:
+  bool mayDeliver(size_t frames) const { return allowed_ == Unlimited || delivered_ + frames <= allowed_; }
+
   std::unique_ptr<PcmSource> inner_;
   std::chrono::microseconds perRead_{0};
   size_t endAt_ = Unlimited;
@@ -120,6 +123,7 @@ private:
   size_t delivered_ = 0;
   size_t position_ = 0;
   bool held_ = false;
+  size_t waitingFor_ = 0;
 };
 
 // Opens a held-back decoder's gate when the test ends, however it ends, so its feeder can stop.
@@ -235,7 +239,7 @@ TEST(MusicStream, EveryStartFromTheBeginningMixesAsTheWholeDecodeDoes) {
     Restart restart;
   } cases[] = {
       {"within the kept head", 1000, Play},
-      {"just past the head", MixRate * 5 / 2, Play},
+      {"past the head", static_cast<size_t>(StreamedSound::HeadSeconds * MixRate) + 5000, Play},
       {"halted after the ring has wrapped round", MixRate * 30, HaltThenPlay},
       {"after the end", wholeDecode().frames() + 5000, Play},
   };
@@ -288,6 +292,7 @@ TEST(MusicStream, AStalledDecoderHoldsUpNoFrameAndTheMusicResumesWhereItStood) {
   bool heldInTheHead = false, heldInTheRing = false;
 
   const size_t total = wholeDecode().frames();
+  const double head = StreamedSound::HeadSeconds * MixRate;
   for (int frame = 1; mixer.isPlaying(MusicTrack); ++frame) {
     ASSERT_LT(frame, 2000000) << "the music never ended";
     // The game's own frames while nothing at all is decoded; after that only the sound goes on.
@@ -310,12 +315,11 @@ TEST(MusicStream, AStalledDecoderHoldsUpNoFrameAndTheMusicResumesWhereItStood) {
     // Held up: the rest of this frame's sound is silent, and nothing of the music is lost.
     ASSERT_TRUE(std::all_of(out.begin() + static_cast<std::ptrdiff_t>(played * 2), out.end(),
                             [](int16_t s) { return s == 0; }));
-    const double head = StreamedSound::HeadSeconds * MixRate;
     heldInTheHead = heldInTheHead || (after > 0 && after < head);
     heldInTheRing = heldInTheRing || after > head;
-    // The first frames go by with nothing decoded at all; then the decoder gets a second at a time,
-    // each once the music has caught up with it.
-    if (frame > 30 && decoderHeld) source.letThroughMore(MixRate);
+    // The first frames go by with nothing decoded at all; then the decoder gets half the kept head
+    // at a time, each once the music has caught up with it.
+    if (frame > 30 && decoderHeld) source.letThroughMore(static_cast<size_t>(head / 2));
     else std::this_thread::yield();
   }
   // Held up at the very start, within the kept head and in the ring. Under the address sanitizer
@@ -331,7 +335,9 @@ TEST(MusicStream, AStalledDecoderHoldsUpNoFrameAndTheMusicResumesWhereItStood) {
 }
 
 TEST(MusicStream, AStreamThatEndsShortEndsTheMusicThereAtEveryStart) {
-  const size_t cuts[] = {1000, MixRate * 2, MixRate * 2 + 1, MixRate * 9};
+  // Within the kept head, at its end, just past it, and in the ring.
+  const size_t head = static_cast<size_t>(StreamedSound::HeadSeconds * MixRate);
+  const size_t cuts[] = {1000, head, head + 1, MixRate * 9};
   for (size_t cut : cuts) {
     SCOPED_TRACE("cut at frame " + std::to_string(cut));
     auto source = std::make_unique<HeldBackSource>(musicSource());

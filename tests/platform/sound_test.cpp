@@ -120,6 +120,14 @@ TEST(WaveImages, BothFormatsParseToTheirChannelsRatesFramesAndSamples) {
         // 24-bit samples keep their top 16 bits, give or take the rounding of the low byte.
         ASSERT_NEAR(got, fixtureSample(f, c), s.bits == 24 ? 1 : 0) << "frame " << f << " channel " << c;
       }
+    // 16-bit samples can be played where they lie; 24-bit ones must be converted first.
+    const auto inPlace = waveSamplesInPlace(image.data(), image.size());
+    ASSERT_EQ(inPlace.has_value(), s.bits == 16);
+    if (!inPlace) continue;
+    EXPECT_EQ(inPlace->channels, s.channels);
+    EXPECT_EQ(inPlace->sampleRate, s.rate);
+    ASSERT_EQ(inPlace->frames, s.frames);
+    for (size_t i = 0; i < pcm->samples.size(); ++i) ASSERT_EQ(inPlace->at(i), pcm->samples[i]) << "sample " << i;
   }
 }
 
@@ -187,9 +195,11 @@ TEST(WaveImages, DamagedImagesGiveNothing) {
     ASSERT_TRUE(parseWave(image.data(), image.size()).has_value()) << d.what;
     d.harm(image);
     EXPECT_FALSE(parseWave(image.data(), image.size()).has_value()) << d.what;
+    EXPECT_FALSE(waveSamplesInPlace(image.data(), image.size()).has_value()) << d.what;
   }
   EXPECT_FALSE(parseWave(nullptr, 0).has_value());
   EXPECT_FALSE(parseWave(nullptr, 1000).has_value());
+  EXPECT_FALSE(waveSamplesInPlace(nullptr, 1000).has_value());
 }
 
 TEST(WaveImages, EveryCutAndRandomHarmIsSurvived) {
@@ -578,6 +588,31 @@ TEST(RuntimeSounds, TheGameLoadsAllEightSounds) {
   EXPECT_TRUE(g.rt.mixer().isPlaying(SoundStep));
   g.rt.haltSound(SoundStep);
   EXPECT_FALSE(g.rt.mixer().isPlaying(SoundStep));
+}
+
+TEST(RuntimeSounds, EffectsPlayedWhereTheyLieMixAsTheirConvertedSamples) {
+  testing::HeadlessGame g;
+  loadSounds(g.rt);
+  for (const TableRow& row : soundTable) {
+    SCOPED_TRACE(::testing::Message() << "sound " << row.id);
+    const auto image = imageOf(row.id);
+    auto pcm = parseWave(image.data(), image.size());
+    ASSERT_TRUE(pcm.has_value());
+    Mixer converted;
+    converted.setSound(row.id, std::move(*pcm));
+    for (Mixer* m : {&g.rt.mixer(), &converted}) {
+      m->setVolume(row.id, 35);
+      m->play(row.id);
+    }
+    // Mixed to the end in pieces of an odd size, the fanfare resampled from 32000 Hz included.
+    size_t mixed = 0;
+    while (converted.isPlaying(row.id) || g.rt.mixer().isPlaying(row.id)) {
+      ASSERT_LT(mixed, 10u * MixRate);
+      ASSERT_EQ(mixFrames(g.rt.mixer(), 997), mixFrames(converted, 997)) << "from frame " << mixed;
+      mixed += 997;
+    }
+    EXPECT_NEAR(static_cast<double>(mixed) / MixRate, row.seconds, 0.03);
+  }
 }
 
 TEST(RuntimeSounds, ADamagedImageLeavesItsSoundAbsent) {

@@ -28,10 +28,10 @@ struct CornerOffset {
 };
 inline constexpr CornerOffset CornerOffsets[4] = {{0, 0}, {268, 0}, {0, 39}, {268, 39}};
 
-// A run table of whole rows: first row, last row, first x, last x.
-bool inRuns(const NumberTable& runs, int x, int y);
-inline bool inSilhouette(int x, int y) { return inRuns(data::silhouette, x, y); }
-inline bool inRecess(int x, int y) { return inRuns(data::recess, x, y); }
+// The plate's outline and its recess, each a run table of whole rows (first row, last row, first x,
+// last x) in which the first run listed for a row decides it.
+bool inSilhouette(int x, int y);
+bool inRecess(int x, int y);
 
 void drawFrameBand(Picture& picture);
 void drawBandDots(Picture& picture);
