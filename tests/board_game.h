@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/sound_assets.h"
-#include "test_support.h"
+#include "headless_game.h"
 #include "art/sprites.h"
 
 namespace zel::testing {

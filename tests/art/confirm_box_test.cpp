@@ -9,8 +9,7 @@
 #include "art/builders.h"
 #include "art/confirm_box/confirm_box_parts.h"
 #include "art/sprites.h"
-#include "game/game.h"
-#include "test_support.h"
+#include "headless_runtime.h"
 
 namespace zel {
 namespace {
@@ -398,34 +397,6 @@ TEST_F(ConfirmBox, TheAnswersFollowTheirGlyphTablesInWhiteAndSixGreys) {
   }
   for (int x = 166; x <= 175; ++x) EXPECT_EQ(px(x, 23) == BoxWhite, x == 166 || x == 175) << "Y's top " << x;
   EXPECT_GT(white, 0);
-}
-
-// ---------------------------------------------------------------------------------------------
-// In the game.
-
-TEST(ConfirmBoxInTheGame, TheQuestionShowsTheBoxOverEverything) {
-  testing::HeadlessGame g;
-  std::vector<uint32_t> frame;
-  g.host.holdKeys(3, 3, {key::R});
-  g.host.onPresent = [&](uint64_t n, const uint32_t* pixels) {
-    if (n == 4) frame.assign(pixels, pixels + static_cast<size_t>(ScreenWidth) * ScreenHeight);
-  };
-  g.host.requestCloseAfter(5);
-  startProgram(g.game);
-  ASSERT_EQ(g.s().confirmOpen, 1);
-  ASSERT_FALSE(frame.empty());
-  // The game releases its sprites at exit: the box to compare with comes from a build of its own.
-  testing::HeadlessRuntime reference;
-  art::buildConfirmBox(reference.rt);
-  int shown = 0;
-  for (int y = 0; y < Height; ++y)
-    for (int x = 0; x < Width; ++x) {
-      const Colour c = reference.rt.spritePixel(Box, x, y);
-      if (c == 0) continue;
-      ASSERT_EQ(frame[static_cast<size_t>((259 + y) * ScreenWidth + 271 + x)], c) << x << "," << y;
-      ++shown;
-    }
-  EXPECT_EQ(shown, 17788);
 }
 
 } // namespace

@@ -13,7 +13,7 @@
 #include "art/figure/figure_palette.h"
 #include "art/figure/frame_data.h"
 #include "art/sprites.h"
-#include "test_support.h"
+#include "headless_runtime.h"
 
 namespace zel {
 namespace {

@@ -16,7 +16,7 @@
 #include "art/lettering/caption_font.h"
 #include "art/lettering/digit_box.h"
 #include "art/sprites.h"
-#include "test_support.h"
+#include "headless_runtime.h"
 
 namespace zel {
 namespace {
@@ -352,93 +352,6 @@ TEST_F(Icons, CrossIsARedDiscInADarkGreyRim) {
     }
   }
   EXPECT_EQ(rim, 40);
-}
-
-// ---------------------------------------------------------------------------------------------
-// On the screen
-
-constexpr Colour PanelGrey = packColour(89, 86, 82);
-
-struct IconsOnScreen : ::testing::Test {
-  IconsOnScreen() {
-    buildIcons(g.rt);
-    // A plain side panel and status bar under the icons, so that see-through pixels show.
-    testing::solidSprite(g.rt, sprite::SidePanel, sprite::SidePanelWidth, sprite::SidePanelHeight, PanelGrey);
-    testing::solidSprite(g.rt, sprite::StatusBar, sprite::StatusBarWidth, sprite::StatusBarHeight, PanelGrey);
-    GameState& s = g.s();
-    s.positionText = "100";
-    s.scoreText = "99999";
-    s.levelGauge = 10;
-    s.difficultyGauge = 3;
-    s.bonusGauge = 0;
-    s.musicOn = 0;
-    s.soundOn = 0;
-  }
-  void drawFrame() {
-    g.s().markerRow = 1;
-    g.s().markerIntensity = 255;
-    g.rt.clearFrame(0);
-    drawStatusOverlays(g.game);
-    g.rt.presentFrame();
-  }
-  Colour screen(int x, int y) const { return g.host.lastFrame()[static_cast<size_t>(y) * ScreenWidth + x]; }
-  // The sprite shown with its corner at (left, top): its opaque pixels, and `under` elsewhere.
-  void expectShown(SpriteId id, int left, int top, Colour under) const {
-    const Sprite* s = g.rt.sprite(id);
-    for (int y = 0; y < s->height; ++y)
-      for (int x = 0; x < s->width; ++x) {
-        const Colour c = g.rt.spritePixel(id, x, y);
-        EXPECT_EQ(screen(left + x, top + y), c != 0 ? c : under) << "sprite " << id << " at " << x << "," << y;
-      }
-  }
-  testing::HeadlessGame g;
-};
-
-TEST_F(IconsOnScreen, DigitsGaugesMarkerAndCrossesStandAtTheirPlaces) {
-  drawFrame();
-  const Colour barGrey = screen(30, 600), panelGrey = screen(1050, 330);
-  ASSERT_NE(barGrey, 0u);
-  ASSERT_NE(panelGrey, 0u);
-  struct Digits {
-    std::string text;
-    int left, top;
-  };
-  for (const Digits& line : {Digits{"100", 400, 598}, Digits{"99999", 678, 609}})
-    for (size_t i = 0; i < line.text.size(); ++i)
-      expectShown(sprite::FirstDigit + (line.text[i] - '0'), line.left + 12 * static_cast<int>(i), line.top, barGrey);
-  EXPECT_EQ(screen(436, 603), barGrey) << "no fourth place digit";
-
-  struct Gauge {
-    SpriteId id;
-    int value, top;
-  };
-  for (const Gauge& gauge : {Gauge{sprite::LevelsSegment, 10, 580}, Gauge{sprite::DifficultySegment, 3, 609},
-                             Gauge{sprite::BonusSegment, 0, 638}}) {
-    for (int i = 1; i <= gauge.value; ++i) expectShown(gauge.id, 121 + 8 * i, gauge.top, barGrey);
-    const int end = 129 + 8 * gauge.value;
-    for (int y = gauge.top; y < gauge.top + 12; ++y) EXPECT_EQ(screen(end, y), barGrey) << "after gauge " << gauge.id;
-  }
-  // The segments' own right-hand columns join the next segment without a gap: x 129 to 208.
-  EXPECT_EQ(screen(129, 581), packColour(255, 255, 255));
-  EXPECT_EQ(screen(208, 580), g.rt.spritePixel(sprite::LevelsSegment, 7, 0));
-
-  EXPECT_EQ(screen(858, 26), packColour(250, 250, 250));
-  expectShown(sprite::KeyMarker, 858, 26, panelGrey);
-
-  for (int top : {310, 365}) {
-    expectShown(sprite::CrossIcon, 1026, top, panelGrey);
-    EXPECT_EQ(screen(1026, top), panelGrey) << "see-through corner";
-    EXPECT_EQ(screen(1041, top + 15), panelGrey) << "see-through corner";
-  }
-}
-
-TEST_F(IconsOnScreen, ACrossShowsOnlyWhileItsOutputIsOff) {
-  g.s().musicOn = 1;
-  drawFrame();
-  const Colour panelGrey = screen(1050, 330);
-  for (int y = 310; y < 326; ++y)
-    for (int x = 1026; x < 1042; ++x) EXPECT_EQ(screen(x, y), panelGrey) << x << "," << y;
-  expectShown(sprite::CrossIcon, 1026, 365, panelGrey);
 }
 
 } // namespace

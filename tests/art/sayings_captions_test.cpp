@@ -13,7 +13,7 @@
 #include "art/sayings/saying_lettering.h"
 #include "art/sayings/saying_texts.h"
 #include "art/sprites.h"
-#include "test_support.h"
+#include "headless_runtime.h"
 
 namespace zel {
 namespace {

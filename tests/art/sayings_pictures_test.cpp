@@ -8,7 +8,7 @@
 #include "art/builders.h"
 #include "art/sayings/sayings_data.h"
 #include "art/sprites.h"
-#include "test_support.h"
+#include "headless_runtime.h"
 
 namespace zel {
 namespace {

@@ -11,7 +11,7 @@
 #include "art/side_panel/panel_layout.h"
 #include "art/side_panel/side_panel_parts.h"
 #include "art/sprites.h"
-#include "test_support.h"
+#include "headless_runtime.h"
 
 namespace zel::side_panel_test {
 

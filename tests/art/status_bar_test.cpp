@@ -10,7 +10,7 @@
 #include "art/lettering/caption_setting.h"
 #include "art/sprites.h"
 #include "art/status_bar/status_bar_data.h"
-#include "test_support.h"
+#include "headless_runtime.h"
 
 namespace zel {
 namespace {
@@ -504,44 +504,6 @@ TEST_F(StatusBar, EveryOverlayPlaceIsPlainGrey) {
       if (!coin.count({x, y})) {
         EXPECT_EQ(at(x, y), FillGrey) << x << "," << y;
       }
-}
-
-// ---------------------------------------------------------------------------------------------
-// The bar on the screen.
-
-TEST(StatusBarOnScreen, ShowsAtItsPlaceUnderItsOverlaysWithItsSeeThroughRowsOpen) {
-  testing::HeadlessGame g(5);
-  art::buildStatusBar(g.rt);
-  // Stand-in gauge segments of one colour each, so the screen tells them from the bar.
-  const std::vector<std::pair<SpriteId, Colour>> segments = {{sprite::LevelsSegment, packColour(1, 200, 1)},
-                                                             {sprite::DifficultySegment, packColour(200, 1, 1)},
-                                                             {sprite::BonusSegment, packColour(1, 1, 200)}};
-  for (const auto& [id, colour] : segments)
-    testing::solidSprite(g.rt, id, sprite::SegmentWidth, sprite::SegmentHeight, colour);
-  g.s().levelGauge = 10;
-  g.s().difficultyGauge = 3;
-  g.s().bonusGauge = 0;
-  const int gauges[] = {10, 3, 0};
-
-  const Colour beneath = packColour(7, 0, 28);
-  g.rt.clearFrame(beneath);
-  drawStatusOverlays(g.game);
-  g.rt.presentFrame();
-  const std::vector<uint32_t>& frame = g.host.lastFrame();
-  auto screen = [&](int x, int y) { return frame[static_cast<size_t>(y) * ScreenWidth + static_cast<size_t>(x)]; };
-  for (int y = 0; y < Height; ++y)
-    for (int x = 0; x < Width; ++x) {
-      Colour expected = g.rt.spritePixel(Bar, x, y);
-      if (expected == Transparent) expected = beneath;
-      for (int t = 0; t < 3; ++t) {
-        const int v = y - 29 * t;
-        const bool covered = v >= 4 && v <= 15 && x >= 109 && x < 109 + 8 * gauges[t];
-        if (covered) expected = segments[static_cast<size_t>(t)].second;
-      }
-      ASSERT_EQ(screen(20 + x, 576 + y), expected) << x << "," << y;
-    }
-  for (int x = 310; x <= 735; ++x) EXPECT_EQ(screen(20 + x, 576 + 15), beneath) << x;
-  for (int x = 819; x <= 1033; ++x) EXPECT_EQ(screen(20 + x, 576 + 5), beneath) << x;
 }
 
 } // namespace

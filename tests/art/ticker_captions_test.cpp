@@ -11,7 +11,7 @@
 #include "art/sprites.h"
 #include "art/ticker/caption_lines.h"
 #include "art/ticker/ticker_data.h"
-#include "test_support.h"
+#include "headless_runtime.h"
 
 namespace zel {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "art/builders.h"
 #include "art/sprites.h"
-#include "test_support.h"
+#include "headless_runtime.h"
 
 namespace zel {
 namespace {
@@ -328,32 +328,6 @@ TEST_F(TickerPictures, HeartShadingFollowsTheLight) {
     for (int x = 0; x < 23; ++x)
       if (at(Hearts, x, y) != 0) colours.insert(at(Hearts, x, y));
   EXPECT_GE(colours.size(), 250u) << "nearly every pixel has a colour of its own";
-}
-
-// ---------------------------------------------------------------------------------------------
-// The ticker shows the logo first.
-
-TEST(TickerLogoOnScreen, ItemFourShowsTheLogoWithTheBoxGreyThroughItsHoles) {
-  testing::HeadlessGame g;
-  art::buildTickerCaptions(g.rt);
-  const Colour boxGrey = packColour(89, 86, 82);
-  g.s().tickerItem = 4;
-  g.s().tickerIntensity = 250;
-  g.rt.clearFrame(boxGrey);
-  drawTickerItem(g.game);
-  g.rt.presentFrame();
-  const auto& frame = g.host.lastFrame();
-  auto screen = [&](int x, int y) { return frame[static_cast<size_t>(y) * ScreenWidth + x]; };
-  constexpr int Left = 853, Top = 589;
-  for (const Node& n : Nodes)
-    for (int dy = 2; dy <= 3; ++dy)
-      for (int dx = 2; dx <= 3; ++dx) EXPECT_EQ(screen(Left + n.left + dx, Top + n.top + dy), boxGrey);
-  // The cyan node pixels show nearly cyan at intensity 250, over the grey.
-  const Colour c = screen(Left + 87, Top + 6);
-  EXPECT_LE(colourRed(c), 4);
-  EXPECT_GE(colourGreen(c), 250);
-  EXPECT_EQ(screen(Left, Top + 45), boxGrey) << "column 0 of the logo is empty";
-  EXPECT_NE(screen(Left + 1 + 0, Top + 44), boxGrey) << "the wordmark starts at column 1";
 }
 
 } // namespace

@@ -13,7 +13,7 @@
 #include "art/sprites.h"
 #include "art/tiles/tiles_parts.h"
 #include "art/tiles/tiles_data.h"
-#include "test_support.h"
+#include "headless_runtime.h"
 
 namespace zel {
 namespace {

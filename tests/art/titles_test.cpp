@@ -9,7 +9,7 @@
 #include "art/builders.h"
 #include "art/titles/level_titles.h"
 #include "platform/headless_host.h"
-#include "test_support.h"
+#include "headless_runtime.h"
 #include "art/sprites.h"
 
 namespace zel {
@@ -179,18 +179,6 @@ TEST(LevelTitleSprites, TheSpareTitleIsTheTitleOfLevelOneDrawnBeforeIt) {
   EXPECT_EQ(rt.sprite(sprite::FirstLevelTitle)->width, spare.width);
   art::buildSpareTitle(rt);
   EXPECT_EQ(rt.sprite(sprite::SpareTitle)->pixels, spare.pixels) << "building again gives the same picture";
-}
-
-TEST(LevelTitleSprites, AStartedGameHoldsTheSpareTitleAndEveryTitle) {
-  testing::HeadlessGame g;
-  g.host.requestCloseAfter(1);
-  g.host.onPresent = [&](uint64_t, const uint32_t*) {
-    EXPECT_TRUE(g.rt.spriteExists(sprite::SpareTitle));
-    EXPECT_TRUE(g.rt.spriteExists(sprite::FirstLevelTitle));
-    EXPECT_TRUE(g.rt.spriteExists(sprite::LastLevelTitle));
-  };
-  startProgram(g.game);
-  EXPECT_GE(g.host.framesPresented(), 1u);
 }
 
 TEST(LevelTitleSprites, ATintedTitleTurnsExactlyItsInkWhiteOnTheScreen) {

@@ -12,7 +12,7 @@
 
 #include "model/commands.h"
 #include "progress/progress_format.h"
-#include "test_support.h"
+#include "headless_game.h"
 
 namespace zel {
 namespace {

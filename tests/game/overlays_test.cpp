@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "test_support.h"
+#include "headless_game.h"
 #include "art/sprites.h"
 
 namespace zel {

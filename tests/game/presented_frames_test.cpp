@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "test_support.h"
+#include "scratch_folder.h"
 
 namespace zel {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "test_support.h"
+#include "headless_game.h"
 
 namespace zel {
 namespace {

@@ -17,7 +17,7 @@
 #include "board_game.h"
 #include "game/sound_assets.h"
 #include "platform/audio.h"
-#include "test_support.h"
+#include "headless_game.h"
 
 namespace zel {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "game/sound_assets.h"
 #include "platform/audio.h"
-#include "test_support.h"
+#include "headless_game.h"
 
 namespace zel {
 namespace {

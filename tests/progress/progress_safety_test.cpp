@@ -20,7 +20,7 @@
 #include "file_faults.h"
 #include "progress/progress_format.h"
 #include "progress/progress_location.h"
-#include "test_support.h"
+#include "headless_game.h"
 
 namespace zel {
 namespace {

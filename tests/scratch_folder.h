@@ -1,7 +1,7 @@
 #pragma once
-// A game on the headless host, for tests that run frames and look at the state and the screen.
+// A scratch folder of a test's own, and whole files read and written as bytes: for tests of any
+// layer that touch the file system.
 
-#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -9,9 +9,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-
-#include "game/game.h"
-#include "headless_runtime.h"
 
 namespace zel::testing {
 
@@ -43,15 +40,5 @@ inline void writeBytes(const std::filesystem::path& path, const std::string& byt
   std::filesystem::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << bytes;
 }
-
-// The save file goes to a scratch folder, so no test reads or writes the player's progress.
-struct HeadlessGame : HeadlessRuntime {
-  explicit HeadlessGame(uint64_t seed = 1) : HeadlessRuntime(seed), game(rt) {
-    game.saveFilePath = (saveFolder.path / "Zelmora.dat").string();
-  }
-  ScratchFolder saveFolder;
-  Game game;
-  GameState& s() { return game.s; }
-};
 
 } // namespace zel::testing
