@@ -75,8 +75,8 @@ struct BoardGame : HeadlessGame {
     GameState& st = game.s;
     st.progressLoaded = 1;
     st.board = boardFromText(rows);
-    for (int x = 1; x <= 16; ++x)
-      for (int y = 1; y <= 11; ++y)
+    for (int x = 1; x <= PlayingColumns; ++x)
+      for (int y = 1; y <= PlayingRows; ++y)
         if (st.board[x][y] == CellPlayer || st.board[x][y] == CellPlayerOnTarget) {
           st.playerX = static_cast<uint8_t>(x);
           st.playerY = static_cast<uint8_t>(y);

@@ -1,6 +1,5 @@
 // Every sprite the artwork builds is frozen in tests/art/fingerprints/: a change to any pixel of
-// an accepted picture fails here until the table is renewed on purpose with
-//   zelmora-headless --fingerprints tests/art/fingerprints
+// an accepted picture fails here until the table is renewed on purpose with scripts/renew-frozen.
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 // The nine key buttons: ring, key caps, legends and captions.
 
-#include <algorithm>
 #include <cstdlib>
+#include <span>
+#include <string>
 
 #include "art/lettering/caption_font.h"
 #include "art/side_panel/side_panel_data.h"
@@ -14,9 +15,40 @@ using namespace art::lettering;
 
 namespace d = art::side_panel::data;
 
-bool inContentArea(int x, int k) {
-  return (x >= 24 && x <= 41 && k >= 12 && k <= 24) || (x >= 61 && x <= 153 && k >= 15 && k <= 27) ||
-         (x >= 175 && x <= 207 && k >= 6 && k <= 31);
+// The parts of a slot that its command's row draws: the key legend, the caption and the icon.
+bool inLegendOrCaption(int x, int k) {
+  return (x >= 24 && x <= 41 && k >= 12 && k <= 24) || (x >= 61 && x <= 153 && k >= 15 && k <= 27);
+}
+bool inIcon(int x, int k) { return x >= 175 && x <= 207 && k >= 6 && k <= 31; }
+
+// A slot's row of caption_columns: the left column of each glyph of its caption.
+std::span<const int> glyphColumns(int slot) {
+  for (int r = 0; r < d::caption_columns.rows(); ++r)
+    if (d::caption_columns.at(r, 0) == slot) return d::caption_columns.row(r).subspan(1);
+  return {};
+}
+
+// The caption's glyphs as the font inks them, each at its listed column, the top of its cap band
+// on row T+15.
+PixelSet captionInk(const Command& command) {
+  const int slot = commandSlot(command.id);
+  const std::span<const int> columns = glyphColumns(slot);
+  PixelSet ink;
+  size_t glyph = 0;
+  for (char letter : command.caption) {
+    if (letter == ' ') continue;
+    const CaptionGlyph* g = findCaptionGlyph(static_cast<char32_t>(letter));
+    EXPECT_NE(g, nullptr) << letter;
+    if (glyph >= columns.size() || columns[glyph] < 0 || g == nullptr) {
+      ADD_FAILURE() << "slot " << slot << " lists no column for its glyph " << glyph + 1;
+      return ink;
+    }
+    const int column = columns[glyph++];
+    for (int row = g->firstRow; row <= g->lastRow; ++row)
+      for (int c = 0; c < g->width; ++c)
+        if (g->inked(row, c)) ink.insert({column + c, slotTop(slot) + 15 + row});
+  }
+  return ink;
 }
 
 TEST_F(SidePanel, EverySlotCarriesTheRingOfTheRowTable) {
@@ -53,16 +85,24 @@ TEST_F(SidePanel, RingCornersAndGlintsHoldTheirColours) {
   for (int x = 15; x <= 210; ++x) EXPECT_FALSE(plotted(x, 493)) << x;
 }
 
-TEST_F(SidePanel, SlotsDifferOnlyInTheirContentAreasAndSlotsOneAndFiveNotInTheBadge) {
-  for (int slot = 2; slot <= 9; ++slot) {
-    const int t1 = slotTop(1), t = slotTop(slot);
-    for (int k = 0; k < 40; ++k)
-      for (int x = 13; x <= 212; ++x) {
-        if (slot == 5 ? (x >= 24 && x <= 153 && k >= 12 && k <= 27 && (x <= 41 || x >= 61)) : inContentArea(x, k)) continue;
-        EXPECT_EQ(rt().spritePixel(sprite::SidePanel, x, t1 + k), rt().spritePixel(sprite::SidePanel, x, t + k))
-            << "slots 1 and " << slot << " at " << x << ",T+" << k;
-      }
-  }
+// Slots draw alike but for their legends and captions; their icons differ only where their
+// commands' rows give a different icon or cost.
+TEST_F(SidePanel, SlotsDifferOnlyWhereTheirCommandsRowsDiffer) {
+  for (const Command& a : Commands)
+    for (const Command& b : Commands) {
+      const int slotA = commandSlot(a.id), slotB = commandSlot(b.id);
+      if (slotA >= slotB) continue;
+      const bool iconsAlike = a.icon == b.icon && a.cost == b.cost;
+      int differing = 0;
+      for (int k = 0; k < 40; ++k)
+        for (int x = 13; x <= 212; ++x) {
+          if (inLegendOrCaption(x, k) || (!iconsAlike && inIcon(x, k))) continue;
+          const bool same = rt().spritePixel(sprite::SidePanel, x, slotTop(slotA) + k) ==
+                            rt().spritePixel(sprite::SidePanel, x, slotTop(slotB) + k);
+          if (!same && ++differing == 1) ADD_FAILURE() << "slots " << slotA << " and " << slotB << " differ at " << x << ",T+" << k;
+        }
+      EXPECT_EQ(differing, 0) << "slots " << slotA << " and " << slotB;
+    }
 }
 
 TEST_F(SidePanel, KeyCapsAreLitFromTheUpperLeftAndMirrorWithinTenLevels) {
@@ -113,55 +153,42 @@ TEST_F(SidePanel, LegendsAreCutFromWhitePlates) {
   EXPECT_EQ(at(30, slotTop(9) + 24), (Rgb{252, 252, 252}));
 }
 
-TEST_F(SidePanel, CaptionsAreWhiteGlyphsAtTheirListedColumnsWithTheirPixelCounts) {
-  int total = 0;
-  for (int r = 0; r < d::caption_white.rows(); ++r) {
-    const int slot = d::caption_white.at(r, 0), t = slotTop(slot);
-    int white = 0, first = 999, last = -1, top = 999, bottom = -1;
+// Each command's caption is its text in the caption font, white on the panel's grey, every glyph at
+// its listed column; nothing else is drawn around it.
+TEST_F(SidePanel, CaptionsAreTheirTextsInWhiteGlyphsAtTheirListedColumns) {
+  for (const Command& command : Commands) {
+    const int slot = commandSlot(command.id), t = slotTop(slot);
+    SCOPED_TRACE("slot " + std::to_string(slot));
+    const PixelSet ink = captionInk(command);
+    ASSERT_FALSE(ink.empty());
+    for (auto [x, y] : ink) {
+      EXPECT_TRUE(x >= 55 && x <= 174 && y >= t + 5 && y <= t + 34) << "the caption leaves its field at " << x << "," << y;
+    }
     for (int y = t + 5; y <= t + 34; ++y)
       for (int x = 55; x <= 174; ++x) {
-        const Rgb c = at(x, y);
-        if (c == PanelGrey) continue;
-        ASSERT_EQ(c, White) << "slot " << slot << " at " << x << "," << y;
-        ++white;
-        first = std::min(first, x), last = std::max(last, x), top = std::min(top, y), bottom = std::max(bottom, y);
+        ASSERT_EQ(at(x, y), ink.count({x, y}) ? White : PanelGrey) << x << "," << y;
       }
-    EXPECT_EQ(white, d::caption_white.at(r, 1)) << "slot " << slot;
-    const auto extent = d::caption_extent.row(r);
-    EXPECT_EQ((std::vector<int>{first, last, top, bottom}), (std::vector<int>{extent[1], extent[2], extent[3], extent[4]}))
-        << "slot " << slot;
-    total += white;
-  }
-  EXPECT_EQ(total, 1849);
-  // Each glyph of a command's caption stands at its column of the caption columns, top on row T+15.
-  for (const Command& command : Commands) {
-    const int slot = commandSlot(command.id);
-    std::span<const int> columns;
-    for (int r = 0; r < d::caption_columns.rows(); ++r)
-      if (d::caption_columns.at(r, 0) == slot) columns = d::caption_columns.row(r).subspan(1);
-    size_t glyph = 0;
-    for (char letter : command.caption) {
-      if (letter == ' ') continue;
-      ASSERT_LT(glyph, columns.size()) << "slot " << slot;
-      const int column = columns[glyph++];
-      ASSERT_GE(column, 0) << "slot " << slot << " has fewer columns than glyphs";
-      const CaptionGlyph* g = findCaptionGlyph(static_cast<char32_t>(letter));
-      ASSERT_NE(g, nullptr) << letter;
-      for (int row = 0; row <= g->lastRow; ++row)
-        for (int c = 0; c < g->width; ++c)
-          if (g->inked(row, c)) {
-            EXPECT_EQ(at(column + c, slotTop(slot) + 15 + row), White) << "slot " << slot << " glyph " << letter;
-          }
-    }
   }
 }
 
+// The plus sign of "QUIT + SAVE" is the font's own glyph: its crossing left open, its foot bent left.
 TEST_F(SidePanel, ThePlusSignOfTheNinthCaptionIsItsOwnGlyph) {
-  for (int y = 0; y < 11; ++y)
-    for (int x = 0; x < 6; ++x)
-      EXPECT_EQ(at(92 + x, 469 + y), d::plus_sign.plotted(x, y) ? White : PanelGrey) << x << "," << y;
-  EXPECT_EQ(at(94, 474), PanelGrey);
-  EXPECT_EQ(at(93, 477), White);
+  const Command& quit = command(CommandId::QuitAndSave);
+  std::string glyphs;
+  for (char letter : quit.caption)
+    if (letter != ' ') glyphs += letter;
+  const size_t plus = glyphs.find('+');
+  ASSERT_NE(plus, std::string::npos) << quit.caption;
+  const std::span<const int> columns = glyphColumns(commandSlot(quit.id));
+  ASSERT_LT(plus, columns.size());
+  const int left = columns[plus], top = slotTop(commandSlot(quit.id)) + 15;
+  const CaptionGlyph* g = findCaptionGlyph(U'+');
+  ASSERT_NE(g, nullptr);
+  for (int y = g->firstRow; y <= g->lastRow; ++y)
+    for (int x = 0; x < g->width; ++x)
+      EXPECT_EQ(at(left + x, top + y), g->inked(y, x) ? White : PanelGrey) << x << "," << y;
+  EXPECT_EQ(at(left + 2, top + 5), PanelGrey);
+  EXPECT_EQ(at(left + 1, top + 8), White);
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "model/commands.h"
+#include "model/game_state.h"
+#include "model/sound_ids.h"
 #include "progress/progress_format.h"
 #include "headless_game.h"
 
@@ -30,20 +32,30 @@ Board roomWith(int playerX, int playerY, int crateX, int crateY) {
   return b;
 }
 
+// What the aids cost and which row each command lights, from the command table.
+constexpr int32_t TakeBackCost = command(CommandId::TakeBack).cost;
+constexpr int32_t SkipCost = command(CommandId::SkipLevel).cost;
+constexpr int32_t LoadCost = command(CommandId::LoadPosition).cost;
+constexpr int32_t StoreCost = command(CommandId::SavePosition).cost;
+constexpr int rowOf(CommandId id) { return command(id).markerRow; }
+
+// The score of the game the fixture sets up: enough for every aid.
+constexpr int32_t MidGameScore = 5000;
+
 SoundCall volume(int sound, int v) { return {SoundCall::Volume, sound, v}; }
 SoundCall play(int sound) { return {SoundCall::Play, sound, 0}; }
 SoundCall halt(int sound) { return {SoundCall::Halt, sound, 0}; }
 
 // A game in the middle of a level: every aid affordable, a move to take back, a stored position
 // and last boards that differ from the live board.
-struct CommandsTest : ::testing::Test {
+struct CommandKeys : ::testing::Test {
   void SetUp() override {
     setStartValues(g.game);
     GameState& s = g.s();
     s.progressLoaded = 1;
     std::iota(s.levelOrder.begin() + 1, s.levelOrder.end(), 1);
     s.playPosition = 10;
-    s.score = 5000;
+    s.score = MidGameScore;
     s.levelMoves = 40;
     s.board = roomWith(4, 4, 5, 4);
     s.playerX = 4;
@@ -72,7 +84,7 @@ struct CommandsTest : ::testing::Test {
   std::vector<SoundCall> effects() const {
     std::vector<SoundCall> out;
     for (const SoundCall& c : sounds)
-      if (c.sound != 10 || c.kind == SoundCall::Halt) out.push_back(c);
+      if (c.sound != MusicTrack || c.kind == SoundCall::Halt) out.push_back(c);
     return out;
   }
 
@@ -105,13 +117,13 @@ void openQuestion(GameState& s) {
 const std::vector<CommandCase>& commandCases() {
   static const std::vector<CommandCase> cases = {
       {"Esc quits with saving", {key::Esc}, nullptr, Flow::Quit, 0, {411, 413}, 0, false,
-       {volume(2, 40), play(2)}, nullptr},
+       {volume(SoundClick, 40), play(SoundClick)}, nullptr},
       {"F9 quits with saving", {key::F9}, nullptr, Flow::Quit, 0, {411, 413}, 0, false,
-       {volume(2, 40), play(2)}, nullptr},
+       {volume(SoundClick, 40), play(SoundClick)}, nullptr},
       {"Esc with the effects off quits without a click", {key::Esc}, [](GameState& s) { s.soundOn = 0; },
        Flow::Quit, 0, {411, 413}, 0, false, {}, nullptr},
-      {"F1 takes the last move back", {key::F1}, nullptr, Flow::Continue, -10, {298}, 1, true,
-       {volume(6, 4), play(6)},
+      {"F1 takes the last move back", {key::F1}, nullptr, Flow::Continue, -TakeBackCost, {298},
+       rowOf(CommandId::TakeBack), true, {volume(SoundTakeBack, 4), play(SoundTakeBack)},
        [](const GameState& before, const GameState& after) {
          EXPECT_TRUE(samePlayingArea(after.board, before.takeBackBoard));
          EXPECT_TRUE(samePlayingArea(after.lastTakeBackBoard, before.takeBackBoard));
@@ -122,22 +134,22 @@ const std::vector<CommandCase>& commandCases() {
          EXPECT_EQ(after.takeBackDiffers, 0);
          EXPECT_EQ(after.playerIntensity, before.playerIntensity);
        }},
-      {"F2 restarts the level and keeps the moves", {key::F2}, nullptr, Flow::EndFrame, 0, {209}, 2, true,
-       {volume(7, 3), play(7)},
+      {"F2 restarts the level and keeps the moves", {key::F2}, nullptr, Flow::EndFrame, 0, {209},
+       rowOf(CommandId::RestartLevel), true, {volume(SoundRestart, 3), play(SoundRestart)},
        [](const GameState&, const GameState& after) {
          EXPECT_EQ(after.playerIntensity, 1);
          EXPECT_EQ(after.musicHoldAfterRestart, 1);
          EXPECT_EQ(after.levelMoves, 40);
          EXPECT_EQ(after.playPosition, 10);
        }},
-      {"F2 works with a score below 10", {key::F2}, [](GameState& s) { s.score = 5; }, Flow::EndFrame, 0, {209},
-       2, true, {volume(7, 3), play(7)}, nullptr},
-      {"F3 skips to the next position for 999", {key::F3},
+      {"F2 is free and works with a score of 5", {key::F2}, [](GameState& s) { s.score = 5; }, Flow::EndFrame, 0,
+       {209}, rowOf(CommandId::RestartLevel), true, {volume(SoundRestart, 3), play(SoundRestart)}, nullptr},
+      {"F3 skips to the next position for its cost", {key::F3},
        [](GameState& s) {
          s.musicHoldAfterRestart = 1;
          s.musicHoldAfterRestore = 1;
        },
-       Flow::EndFrame, -999, {299}, 3, true, {},
+       Flow::EndFrame, -SkipCost, {299}, rowOf(CommandId::SkipLevel), true, {},
        [](const GameState&, const GameState& after) {
          EXPECT_EQ(after.playPosition, 11);
          EXPECT_EQ(after.levelMoves, 0);
@@ -148,11 +160,11 @@ const std::vector<CommandCase>& commandCases() {
       {"F3 at position 100 wraps to position 1 for free", {key::F3},
        [](GameState& s) {
          s.playPosition = LevelCount;
-         s.score = 999;
+         s.score = SkipCost;
          s.musicHoldAfterRestart = 1;
          s.musicHoldAfterRestore = 1;
        },
-       Flow::EndFrame, 0, {}, 8, true, {},
+       Flow::EndFrame, 0, {}, rowOf(CommandId::RestoreGame), true, {},
        [](const GameState&, const GameState& after) {
          EXPECT_EQ(after.playPosition, 1);
          EXPECT_EQ(after.levelMoves, 0);
@@ -160,8 +172,8 @@ const std::vector<CommandCase>& commandCases() {
          EXPECT_EQ(after.musicHoldAfterRestart, 1);
          EXPECT_EQ(after.musicHoldAfterRestore, 0);
        }},
-      {"F4 restores the stored position", {key::F4}, nullptr, Flow::EndFrame, -50, {299}, 4, true,
-       {volume(3, 65), play(3)},
+      {"F4 restores the stored position", {key::F4}, nullptr, Flow::EndFrame, -LoadCost, {299},
+       rowOf(CommandId::LoadPosition), true, {volume(SoundPositionRestored, 65), play(SoundPositionRestored)},
        [](const GameState& before, const GameState& after) {
          EXPECT_TRUE(samePlayingArea(after.board, before.storedBoard));
          EXPECT_TRUE(samePlayingArea(after.lastRestoreBoard, before.storedBoard));
@@ -174,13 +186,13 @@ const std::vector<CommandCase>& commandCases() {
          EXPECT_EQ(after.levelMoves, 40);
          EXPECT_EQ(after.restoreDiffers, 0);
        }},
-      {"L restores the stored position", {key::L}, [](GameState& s) { s.soundOn = 0; }, Flow::EndFrame, -50,
-       {299}, 4, true, {},
+      {"L restores the stored position", {key::L}, [](GameState& s) { s.soundOn = 0; }, Flow::EndFrame, -LoadCost,
+       {299}, rowOf(CommandId::LoadPosition), true, {},
        [](const GameState& before, const GameState& after) {
          EXPECT_TRUE(samePlayingArea(after.board, before.storedBoard));
        }},
-      {"F5 stores the position", {key::F5}, [](GameState& s) { s.positionStored = 0; }, Flow::Continue, -10,
-       {299}, 5, false, {volume(4, 65), play(4)},
+      {"F5 stores the position", {key::F5}, [](GameState& s) { s.positionStored = 0; }, Flow::Continue, -StoreCost,
+       {299}, rowOf(CommandId::SavePosition), false, {volume(SoundPositionStored, 65), play(SoundPositionStored)},
        [](const GameState& before, const GameState& after) {
          EXPECT_TRUE(samePlayingArea(after.storedBoard, before.board));
          EXPECT_TRUE(samePlayingArea(after.lastStoreBoard, before.board));
@@ -188,20 +200,22 @@ const std::vector<CommandCase>& commandCases() {
          EXPECT_EQ(after.storeDiffers, 0);
          EXPECT_EQ(after.board, before.board);
        }},
-      {"S stores the position", {key::S}, nullptr, Flow::Continue, -10, {299}, 5, false,
-       {volume(4, 65), play(4)},
+      {"S stores the position", {key::S}, nullptr, Flow::Continue, -StoreCost, {299},
+       rowOf(CommandId::SavePosition), false, {volume(SoundPositionStored, 65), play(SoundPositionStored)},
        [](const GameState& before, const GameState& after) {
          EXPECT_TRUE(samePlayingArea(after.storedBoard, before.board));
        }},
-      {"F6 switches the music off at once", {key::F6}, nullptr, Flow::Continue, 0, {299}, 6, false, {halt(10)},
+      {"F6 switches the music off at once", {key::F6}, nullptr, Flow::Continue, 0, {299},
+       rowOf(CommandId::ToggleMusic), false, {halt(MusicTrack)},
        [](const GameState&, const GameState& after) { EXPECT_EQ(after.musicOn, 0); }},
       {"F6 switches the music on without starting it", {key::F6}, [](GameState& s) { s.musicOn = 0; },
-       Flow::Continue, 0, {299}, 6, false, {},
+       Flow::Continue, 0, {299}, rowOf(CommandId::ToggleMusic), false, {},
        [](const GameState&, const GameState& after) { EXPECT_EQ(after.musicOn, 1); }},
-      {"F7 switches the effects off silently", {key::F7}, nullptr, Flow::Continue, 0, {299}, 7, false, {},
+      {"F7 switches the effects off silently", {key::F7}, nullptr, Flow::Continue, 0, {299},
+       rowOf(CommandId::ToggleSounds), false, {},
        [](const GameState&, const GameState& after) { EXPECT_EQ(after.soundOn, 0); }},
       {"F7 switches the effects on with a click", {key::F7}, [](GameState& s) { s.soundOn = 0; }, Flow::Continue,
-       0, {299}, 7, false, {volume(2, 40), play(2)},
+       0, {299}, rowOf(CommandId::ToggleSounds), false, {volume(SoundClick, 40), play(SoundClick)},
        [](const GameState&, const GameState& after) { EXPECT_EQ(after.soundOn, 1); }},
       {"R opens the new-game question and dims the board", {key::R}, [](GameState& s) { s.score = 0; },
        Flow::Continue, 0, {}, 0, false, {},
@@ -216,10 +230,10 @@ const std::vector<CommandCase>& commandCases() {
          s.musicHoldAfterRestart = 1;
          s.musicHoldAfterRestore = 1;
        },
-       Flow::EndFrame, 10000 - 5000, {299}, 8, true, {},
+       Flow::EndFrame, NewGameScore - MidGameScore, {299}, rowOf(CommandId::RestoreGame), true, {},
        [](const GameState&, const GameState& after) {
          EXPECT_EQ(after.confirmOpen, 0);
-         EXPECT_EQ(after.score, 10000);
+         EXPECT_EQ(after.score, NewGameScore);
          EXPECT_EQ(after.playPosition, 1);
          EXPECT_EQ(after.levelMoves, 0);
          EXPECT_EQ(after.boardIntensity, 255);
@@ -227,7 +241,8 @@ const std::vector<CommandCase>& commandCases() {
          EXPECT_EQ(after.musicHoldAfterRestart, 0);
          EXPECT_EQ(after.musicHoldAfterRestore, 0);
        }},
-      {"Z starts a new game", {key::Z}, openQuestion, Flow::EndFrame, 10000 - 5000, {299}, 8, true, {},
+      {"Z starts a new game", {key::Z}, openQuestion, Flow::EndFrame, NewGameScore - MidGameScore, {299},
+       rowOf(CommandId::RestoreGame), true, {},
        [](const GameState&, const GameState& after) { EXPECT_EQ(after.playPosition, 1); }},
       {"N closes the question, the figure fades back from 119", {key::N}, openQuestion, Flow::Continue, 0, {299},
        0, false, {},
@@ -246,7 +261,7 @@ const std::vector<CommandCase>& commandCases() {
   return cases;
 }
 
-TEST_F(CommandsTest, EachCommandChargesSleepsMarksSpinsAndSounds) {
+TEST_F(CommandKeys, EachCommandChargesSleepsMarksSpinsAndSounds) {
   for (const CommandCase& c : commandCases()) {
     SCOPED_TRACE(c.name);
     SetUp();
@@ -269,7 +284,7 @@ TEST_F(CommandsTest, EachCommandChargesSleepsMarksSpinsAndSounds) {
       EXPECT_EQ(after.markerRow, before.markerRow);
       EXPECT_EQ(after.markerIntensity, before.markerIntensity);
     }
-    EXPECT_EQ(after.spinCountdown, c.spins ? 90 : before.spinCountdown);
+    EXPECT_EQ(after.spinCountdown, c.spins ? SpinFrames : before.spinCountdown);
     EXPECT_EQ(effects(), c.sounds);
     EXPECT_EQ(saveFileExists(), c.flow == Flow::Quit);
     if (c.flow == Flow::Quit) {
@@ -286,24 +301,24 @@ struct RefusalCase {
   std::vector<int> sleeps; // a refusal by the board comparison still sleeps
 };
 
-TEST_F(CommandsTest, ARefusedCommandChangesNothing) {
+TEST_F(CommandKeys, ARefusedCommandChangesNothing) {
   const std::vector<RefusalCase> cases = {
-      {"F1 with a score of 9", {key::F1}, [](GameState& s) { s.score = 9; }, {}},
+      {"F1 with a score one short of its cost", {key::F1}, [](GameState& s) { s.score = TakeBackCost - 1; }, {}},
       {"F1 without a move since the level entry", {key::F1}, [](GameState& s) { s.canTakeBack = 0; }, {}},
       {"F1 on the board of the last take back", {key::F1},
        [](GameState& s) { copyPlayingArea(s.board, s.lastTakeBackBoard); }, {298}},
-      {"F3 with a score of 998", {key::F3}, [](GameState& s) { s.score = 998; }, {}},
-      {"F3 at position 100 with a score of 998", {key::F3},
+      {"F3 with a score one short of its cost", {key::F3}, [](GameState& s) { s.score = SkipCost - 1; }, {}},
+      {"F3 at position 100 with a score one short of its cost", {key::F3},
        [](GameState& s) {
-         s.score = 998;
+         s.score = SkipCost - 1;
          s.playPosition = LevelCount;
        },
        {}},
       {"F4 without a stored position", {key::F4}, [](GameState& s) { s.positionStored = 0; }, {}},
-      {"L with a score of 49", {key::L}, [](GameState& s) { s.score = 49; }, {}},
+      {"L with a score one short of its cost", {key::L}, [](GameState& s) { s.score = LoadCost - 1; }, {}},
       {"F4 on the board of the last restore", {key::F4},
        [](GameState& s) { copyPlayingArea(s.board, s.lastRestoreBoard); }, {299}},
-      {"F5 with a score of 9", {key::F5}, [](GameState& s) { s.score = 9; }, {}},
+      {"F5 with a score one short of its cost", {key::F5}, [](GameState& s) { s.score = StoreCost - 1; }, {}},
       {"S on the board of the last store", {key::S}, [](GameState& s) { copyPlayingArea(s.board, s.lastStoreBoard); },
        {299}},
       {"F1 to F7, F9, L, S and R while the question is open",
@@ -329,14 +344,14 @@ TEST_F(CommandsTest, ARefusedCommandChangesNothing) {
 
 // Every key of every aid with a cost, run through the key handling: the score it needs is its cost
 // from the command table, that cost is what it takes, and it lights its own row.
-TEST_F(CommandsTest, EachChargingCommandTakesItsTableCost) {
+TEST_F(CommandKeys, EachChargingCommandTakesItsTableCost) {
   int charging = 0;
   for (const Command& c : Commands) {
     if (c.cost == 0) continue;
     ++charging;
     for (int k : {c.key, c.otherKey}) {
       if (k == NoKey) continue;
-      for (int32_t score : {5000, c.cost, c.cost - 1}) {
+      for (int32_t score : {MidGameScore, c.cost, c.cost - 1}) {
         SCOPED_TRACE(std::string(c.caption) + " by key " + std::to_string(k) + " with a score of " +
                      std::to_string(score));
         SetUp();
@@ -355,43 +370,43 @@ TEST_F(CommandsTest, EachChargingCommandTakesItsTableCost) {
   EXPECT_GT(charging, 0);
 }
 
-TEST_F(CommandsTest, ATakeBackHeldDownTakesBackOnceThenOnlySleeps) {
+TEST_F(CommandKeys, ATakeBackHeldDownTakesBackOnceThenOnlySleeps) {
   for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(press({key::F1}), Flow::Continue);
-  EXPECT_EQ(g.s().score, 4990);
+  EXPECT_EQ(g.s().score, MidGameScore - TakeBackCost);
   EXPECT_EQ(g.host.sleeps(), (std::vector<int>{298, 298, 298}));
-  EXPECT_EQ(effects(), (std::vector<SoundCall>{volume(6, 4), play(6)}));
+  EXPECT_EQ(effects(), (std::vector<SoundCall>{volume(SoundTakeBack, 4), play(SoundTakeBack)}));
 }
 
-TEST_F(CommandsTest, ASkipHeldDownSkipsEveryFrameWhileTheScoreAllows) {
-  g.s().score = 2500;
+TEST_F(CommandKeys, ASkipHeldDownSkipsEveryFrameWhileTheScoreAllows) {
+  g.s().score = 3 * SkipCost - 1; // enough for two skips
   EXPECT_EQ(press({key::F3}), Flow::EndFrame);
   EXPECT_EQ(press({key::F3}), Flow::EndFrame);
   EXPECT_EQ(press({key::F3}), Flow::Continue);
   EXPECT_EQ(g.s().playPosition, 12);
-  EXPECT_EQ(g.s().score, 502);
+  EXPECT_EQ(g.s().score, SkipCost - 1);
   EXPECT_EQ(g.host.sleeps(), (std::vector<int>{299, 299}));
 }
 
-TEST_F(CommandsTest, TheMusicKeyHeldDownSwitchesEveryFrame) {
+TEST_F(CommandKeys, TheMusicKeyHeldDownSwitchesEveryFrame) {
   std::vector<int> musicOn;
   for (int frame = 0; frame < 3; ++frame) {
     press({key::F6});
     musicOn.push_back(g.s().musicOn);
   }
   EXPECT_EQ(musicOn, (std::vector<int>{0, 1, 0}));
-  EXPECT_EQ(sounds, (std::vector<SoundCall>{halt(10), halt(10)}));
+  EXPECT_EQ(sounds, (std::vector<SoundCall>{halt(MusicTrack), halt(MusicTrack)}));
 }
 
-TEST_F(CommandsTest, RAndYInOneFrameOpenAndAnswerTheQuestion) {
+TEST_F(CommandKeys, RAndYInOneFrameOpenAndAnswerTheQuestion) {
   EXPECT_EQ(press({key::R, key::Y}), Flow::EndFrame);
   EXPECT_EQ(g.s().confirmOpen, 0);
-  EXPECT_EQ(g.s().score, 10000);
+  EXPECT_EQ(g.s().score, NewGameScore);
   EXPECT_EQ(g.s().playPosition, 1);
   EXPECT_EQ(g.s().boardIntensity, 255);
   EXPECT_EQ(g.host.sleeps(), (std::vector<int>{299}));
 }
 
-TEST_F(CommandsTest, RAndNInOneFrameOpenAndCloseTheQuestion) {
+TEST_F(CommandKeys, RAndNInOneFrameOpenAndCloseTheQuestion) {
   EXPECT_EQ(press({key::R, key::N}), Flow::Continue);
   EXPECT_EQ(g.s().confirmOpen, 0);
   EXPECT_EQ(g.s().boardIntensity, 255);
@@ -399,7 +414,7 @@ TEST_F(CommandsTest, RAndNInOneFrameOpenAndCloseTheQuestion) {
   EXPECT_EQ(g.host.sleeps(), (std::vector<int>{299}));
 }
 
-TEST_F(CommandsTest, EscClosingTheQuestionAndStillHeldQuitsInTheNextFrame) {
+TEST_F(CommandKeys, EscClosingTheQuestionAndStillHeldQuitsInTheNextFrame) {
   EXPECT_EQ(press({key::R}), Flow::Continue);
   EXPECT_EQ(press({key::Esc}), Flow::Continue);
   EXPECT_FALSE(saveFileExists());
@@ -408,29 +423,29 @@ TEST_F(CommandsTest, EscClosingTheQuestionAndStillHeldQuitsInTheNextFrame) {
   EXPECT_EQ(g.host.sleeps(), (std::vector<int>{299, 411, 413}));
 }
 
-TEST_F(CommandsTest, TakeBackAndStoreInOneFrameStoreTheBoardAfterTheTakeBack) {
+TEST_F(CommandKeys, TakeBackAndStoreInOneFrameStoreTheBoardAfterTheTakeBack) {
   const Board takeBack = g.s().takeBackBoard;
   EXPECT_EQ(press({key::F1, key::F5}), Flow::Continue);
   EXPECT_TRUE(samePlayingArea(g.s().storedBoard, takeBack));
-  EXPECT_EQ(g.s().score, 4980);
-  EXPECT_EQ(g.s().markerRow, 5);
+  EXPECT_EQ(g.s().score, MidGameScore - TakeBackCost - StoreCost);
+  EXPECT_EQ(g.s().markerRow, rowOf(CommandId::SavePosition));
   EXPECT_EQ(g.host.sleeps(), (std::vector<int>{298, 299}));
 }
 
-TEST_F(CommandsTest, ATakeBackDuringAMoveChargesButLeavesTheMoveToFinish) {
+TEST_F(CommandKeys, ATakeBackDuringAMoveChargesButLeavesTheMoveToFinish) {
   GameState& s = g.s();
   s.takeBackBoard = s.board; // the move start copied the board it started on
   s.moveState = 2 * 3 + 1;   // moving right, still sliding
   s.stepOffset = 30;
   const Board board = s.board;
   EXPECT_EQ(press({key::F1}), Flow::Continue);
-  EXPECT_EQ(s.score, 4990);
+  EXPECT_EQ(s.score, MidGameScore - TakeBackCost);
   EXPECT_EQ(s.board, board);
   EXPECT_EQ(s.moveState, 7);
   EXPECT_EQ(s.stepOffset, 30);
 }
 
-TEST_F(CommandsTest, ALevelChangeDropsAMoveStillSliding) {
+TEST_F(CommandKeys, ALevelChangeDropsAMoveStillSliding) {
   for (int k : {key::F2, key::F3, key::F4}) {
     SCOPED_TRACE(k);
     SetUp();
@@ -442,7 +457,7 @@ TEST_F(CommandsTest, ALevelChangeDropsAMoveStillSliding) {
   }
 }
 
-TEST_F(CommandsTest, StoreMoveAndRestoreBringsTheStoredBoardBack) {
+TEST_F(CommandKeys, StoreMoveAndRestoreBringsTheStoredBoardBack) {
   GameState& s = g.s();
   s.positionStored = 0;
   const Board stored = s.board;
@@ -457,14 +472,14 @@ TEST_F(CommandsTest, StoreMoveAndRestoreBringsTheStoredBoardBack) {
   EXPECT_EQ(s.playerX, 4);
   EXPECT_EQ(s.playerY, 4);
   EXPECT_EQ(s.levelMoves, 43);
-  EXPECT_EQ(s.score, 5000 - 10 - 50);
+  EXPECT_EQ(s.score, MidGameScore - StoreCost - LoadCost);
   // Loading again at once is refused by the comparison: the sleep, no charge.
   EXPECT_EQ(press({key::L}), Flow::Continue);
-  EXPECT_EQ(s.score, 5000 - 10 - 50);
+  EXPECT_EQ(s.score, MidGameScore - StoreCost - LoadCost);
   EXPECT_EQ(g.host.sleeps(), (std::vector<int>{299, 299, 299}));
 }
 
-TEST_F(CommandsTest, QuittingSavesTheGameAsItStands) {
+TEST_F(CommandKeys, QuittingSavesTheGameAsItStands) {
   GameState& s = g.s();
   s.playPosition = 57;
   s.score = 12345;

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "board_game.h"
+#include "model/commands.h"
+#include "model/game_state.h"
 
 namespace zel {
 namespace {
@@ -100,9 +102,9 @@ TEST(FrameFlow, ACommandThatEntersALevelLeavesTheEndOfItsFrameUndone) {
     int32_t scoreAfter;
   };
   const Case cases[] = {
-      {"skip", key::F3, 5000 - 999},
+      {"skip", key::F3, 5000 - command(CommandId::SkipLevel).cost},
       {"restart", key::F2, 5000},
-      {"new game", key::Y, 10000},
+      {"new game", key::Y, NewGameScore},
   };
   for (const Case& c : cases) {
     BoardGame g({"#@ .$   #"});

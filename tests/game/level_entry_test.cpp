@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/level_entry.h"
+#include "model/game_state.h"
 #include "model/level_table.h"
 #include "board_game.h"
 #include "art/sprites.h"
@@ -18,7 +19,7 @@ using testing::BoardGame;
 bool isPermutation(const LevelOrder& order) {
   std::vector<int> levels(order.begin() + 1, order.end());
   std::sort(levels.begin(), levels.end());
-  for (int i = 0; i < 100; ++i)
+  for (int i = 0; i < LevelCount; ++i)
     if (levels[static_cast<size_t>(i)] != i + 1) return false;
   return true;
 }
@@ -45,7 +46,7 @@ TEST(LevelOrderShuffle, TheFirstDrawIsAlwaysTaken) {
     g.rt.seedRandom(seed);
     twin.rt.seedRandom(seed);
     shuffleLevelOrder(g.game);
-    EXPECT_EQ(g.s().levelOrder[1], twin.rt.randomBetween(100, 1));
+    EXPECT_EQ(g.s().levelOrder[1], twin.rt.randomBetween(LevelCount, 1));
   }
 }
 
@@ -54,7 +55,7 @@ TEST(LevelOrderShuffle, TheFirstDrawIsAlwaysTaken) {
 struct MidLevel : BoardGame {
   MidLevel() : BoardGame({"#@ $ .#"}) {
     GameState& st = s();
-    for (int p = 1; p <= 100; ++p) st.levelOrder[static_cast<size_t>(p)] = static_cast<int8_t>(101 - p);
+    for (int p = 1; p <= LevelCount; ++p) st.levelOrder[static_cast<size_t>(p)] = static_cast<int8_t>(LevelCount + 1 - p);
     st.playPosition = 5;
     st.score = 4321;
     st.levelMoves = 17;
@@ -95,7 +96,7 @@ TEST(LevelEntry, LoadingALevelResetsTheAttempt) {
     GameState& s = g.s();
     s.playPosition = r.position;
     s.levelOrder[static_cast<size_t>(r.position)] = r.level;
-    s.levelOrder[static_cast<size_t>(101 - r.level)] = static_cast<int8_t>(101 - r.position); // still a permutation
+    s.levelOrder[static_cast<size_t>(LevelCount + 1 - r.level)] = static_cast<int8_t>(LevelCount + 1 - r.position); // still a permutation
     const GameState before = s;
     enterLevel(g.game);
     EXPECT_EQ(s.playerFrame, 4);
@@ -111,8 +112,8 @@ TEST(LevelEntry, LoadingALevelResetsTheAttempt) {
     EXPECT_EQ(s.bonusGauge, 10);
     // The level's grid, row by row from the top, lands on the playing area.
     const int8_t* grid = levelGrid(r.level);
-    for (int y = 1; y <= 11; ++y)
-      for (int x = 1; x <= 16; ++x) ASSERT_EQ(s.board[x][y], grid[(y - 1) * 16 + (x - 1)]) << x << "," << y;
+    for (int y = 1; y <= PlayingRows; ++y)
+      for (int x = 1; x <= PlayingColumns; ++x) ASSERT_EQ(s.board[x][y], grid[(y - 1) * PlayingColumns + (x - 1)]) << x << "," << y;
     EXPECT_TRUE(samePlayingArea(s.takeBackBoard, s.board));
     EXPECT_TRUE(samePlayingArea(s.storedBoard, Board{}));
     EXPECT_TRUE(samePlayingArea(s.lastStoreBoard, Board{}));
@@ -247,8 +248,8 @@ const PrintedLevel PrintedLevels[] = {
 std::vector<int8_t> gridOf(const std::vector<std::string>& rows) {
   const Board board = testing::boardFromText(rows);
   std::vector<int8_t> grid;
-  for (int y = 1; y <= 11; ++y)
-    for (int x = 1; x <= 16; ++x) grid.push_back(board[x][y]);
+  for (int y = 1; y <= PlayingRows; ++y)
+    for (int x = 1; x <= PlayingColumns; ++x) grid.push_back(board[x][y]);
   return grid;
 }
 

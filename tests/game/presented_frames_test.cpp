@@ -1,6 +1,7 @@
 // Every frame the game presents over one key script stays the frame it presented when the
 // fixture was recorded: entry spins (one on a level whose walls are cut by the left edge), moves,
-// the question box over the dimmed board, markers, crosses, ticker and comet.
+// the question box over the dimmed board, markers, crosses, ticker and comet. scripts/renew-frozen
+// renews the fixture with this same run.
 
 #include <gtest/gtest.h>
 

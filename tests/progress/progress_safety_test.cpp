@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "file_faults.h"
+#include "model/game_state.h"
 #include "progress/progress_format.h"
 #include "progress/progress_location.h"
 #include "headless_game.h"
@@ -214,7 +215,7 @@ TEST(ProgressSafety, EachFaultKeepsTheOldSaveOrSaysSoAndExitsWithOne) {
     }
     const bool resumed = c.player == Player::Resumed;
     EXPECT_EQ(g.s().playPosition, resumed ? 37 : 1);
-    EXPECT_EQ(g.s().score, resumed ? 4242 : 10000);
+    EXPECT_EQ(g.s().score, resumed ? 4242 : NewGameScore);
     switch (c.after) {
     case After::Absent: EXPECT_FALSE(fs::exists(file)); break;
     case After::Unchanged:

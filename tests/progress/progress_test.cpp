@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "file_faults.h"
+#include "model/game_state.h"
 #include "progress/progress_format.h"
 #include "progress/progress_location.h"
 #include "headless_game.h"
@@ -61,7 +62,7 @@ int64_t square(int64_t n) { return n * n; }
 // --- the guard encoding ---
 
 TEST(ProgressGuards, EveryPositionIsEncodedAsAnExactSquareAndDecodedBack) {
-  for (int position = 1; position <= 100; ++position) {
+  for (int position = 1; position <= LevelCount; ++position) {
     const int64_t code = progress::positionCode(position);
     EXPECT_EQ(code, square(progress::PositionMultiplier * position + progress::PositionAddend)) << position;
     double decoded = 0.0;
@@ -98,12 +99,12 @@ TEST(ProgressGuards, MoveCountsBeyondTheBoundAreSavedAsTheBound) {
 
 TEST(ProgressGuards, EveryScoreWithEveryPositionSurvivesAWholeFile) {
   // The score's decoding is a 32-bit division: its code must fit in 32 bits.
-  EXPECT_LE(progress::ScoreMultiplier * 99999 + progress::ScoreAddend, std::numeric_limits<int32_t>::max());
+  EXPECT_LE(progress::ScoreMultiplier * HighestScore + progress::ScoreAddend, std::numeric_limits<int32_t>::max());
   const LevelOrder order = shuffledOrder(1);
   SaveDraws draws;
   int wrong = 0;
-  for (int32_t score = 0; score <= 99999; ++score) {
-    const SavedProgress saved = progressOf(1 + score % 100, score, score % 1000, order);
+  for (int32_t score = 0; score <= HighestScore; ++score) {
+    const SavedProgress saved = progressOf(1 + score % LevelCount, score, score % 1000, order);
     draws.line1Digit = score % 10;
     const progress::DecodedProgress back = decodeProgress(encodeProgress(saved, draws));
     if (!back.accepted() || !(back.values == saved)) ++wrong;
@@ -112,13 +113,13 @@ TEST(ProgressGuards, EveryScoreWithEveryPositionSurvivesAWholeFile) {
 }
 
 TEST(ProgressGuards, EveryLevelNumberSurvivesAtEveryPosition) {
-  // The order sum is checked in 32 bits: it must fit for any order lines of levels 1 to 100.
-  const int64_t largestSum = 100 * (progress::OrderMultiplier * 100 + progress::OrderAddend);
+  // The order sum is checked in 32 bits: it must fit for any order lines of every level number.
+  const int64_t largestSum = LevelCount * (progress::OrderMultiplier * LevelCount + progress::OrderAddend);
   EXPECT_LE(progress::OrderSumMultiplier * largestSum + progress::OrderSumAddend,
             std::numeric_limits<int32_t>::max());
-  for (int shift = 0; shift < 100; ++shift) {
+  for (int shift = 0; shift < LevelCount; ++shift) {
     LevelOrder order{};
-    for (int p = 1; p <= 100; ++p) order[static_cast<size_t>(p)] = static_cast<int8_t>((p + shift) % 100 + 1);
+    for (int p = 1; p <= LevelCount; ++p) order[static_cast<size_t>(p)] = static_cast<int8_t>((p + shift) % LevelCount + 1);
     const SavedProgress saved = progressOf(50, 5000, 5, order);
     const progress::DecodedProgress back = decodeProgress(encodeProgress(saved, SaveDraws{}));
     ASSERT_TRUE(back.accepted()) << shift;
@@ -255,9 +256,9 @@ struct RoundTrip {
 
 TEST_F(ProgressFileTest, WhatIsSavedIsRestoredExactly) {
   const RoundTrip cases[] = {
-      {"a new game", 1, 10000, 0, 1},
-      {"the last position, no score, no moves", 100, 0, 0, 2},
-      {"the highest score", 57, 99999, 7, 3},
+      {"a new game", 1, NewGameScore, 0, 1},
+      {"the last position, no score, no moves", LevelCount, 0, 0, 2},
+      {"the highest score", 57, HighestScore, 7, 3},
       {"a long level", 13, 321, progress::MaxExactMoves, 4},
   };
   for (const RoundTrip& c : cases) {
@@ -290,7 +291,7 @@ TEST_F(ProgressFileTest, WithoutAFileANewGameStartsAndNothingIsCreated) {
   g.s().skipLevelLoad = 1;
   loadProgress(g.game);
   EXPECT_EQ(g.s().playPosition, 1);
-  EXPECT_EQ(g.s().score, 10000);
+  EXPECT_EQ(g.s().score, NewGameScore);
   EXPECT_EQ(g.s().levelMoves, 0);
   EXPECT_EQ(g.s().skipLevelLoad, 0);
   EXPECT_EQ(g.s().progressLoaded, 1);
@@ -466,7 +467,7 @@ TEST_F(ProgressFileTest, DamagedOrEditedFilesRestoreExactlyOrStartANewGame) {
       EXPECT_TRUE(errorLines.empty());
     } else {
       EXPECT_EQ(s.playPosition, 1);
-      EXPECT_EQ(s.score, 10000);
+      EXPECT_EQ(s.score, NewGameScore);
       EXPECT_EQ(s.levelMoves, 0);
       EXPECT_NE(s.levelOrder, decoded.values.levelOrder);
       // Refused: said in one line, and kept aside at the first save.
