@@ -173,8 +173,8 @@ TEST(ProgressNumbers, SplittingTheFileIntoLines) {
 
 // --- the file the writer leaves ---
 
-struct ProgressFileTest : ::testing::Test {
-  ProgressFileTest() {
+struct ProgressFileWritingAndReading : ::testing::Test {
+  ProgressFileWritingAndReading() {
     g.game.saveFilePath = (folder.path / "data" / "Zelmora.dat").string();
     setStartValues(g.game);
   }
@@ -184,7 +184,7 @@ struct ProgressFileTest : ::testing::Test {
   testing::HeadlessGame g{3};
 };
 
-TEST_F(ProgressFileTest, TheWriterLeaves109CrLfLinesOfPlainText) {
+TEST_F(ProgressFileWritingAndReading, TheWriterLeaves109CrLfLinesOfPlainText) {
   GameState& s = g.s();
   s.playPosition = 37;
   s.score = 4242;
@@ -219,13 +219,13 @@ TEST_F(ProgressFileTest, TheWriterLeaves109CrLfLinesOfPlainText) {
   EXPECT_LE(filler, 1000000);
 }
 
-TEST_F(ProgressFileTest, SavingShowsTheTitleAndWaits) {
+TEST_F(ProgressFileWritingAndReading, SavingShowsTheTitleAndWaits) {
   saveProgress(g.game);
   EXPECT_EQ(g.host.captions(), (std::vector<std::string>{" Saving..."}));
   EXPECT_EQ(g.host.sleeps(), (std::vector<int>{411}));
 }
 
-TEST_F(ProgressFileTest, TwoSavesDifferOnlyInTheirRandomParts) {
+TEST_F(ProgressFileWritingAndReading, TwoSavesDifferOnlyInTheirRandomParts) {
   g.s().levelOrder = shuffledOrder(9);
   saveProgress(g.game);
   const std::vector<std::string> first = splitLines(readBytes(file()));
@@ -236,7 +236,7 @@ TEST_F(ProgressFileTest, TwoSavesDifferOnlyInTheirRandomParts) {
   EXPECT_EQ(decodeProgress(first).values, decodeProgress(second).values);
 }
 
-TEST_F(ProgressFileTest, ASaveReplacesALongerFileWhole) {
+TEST_F(ProgressFileWritingAndReading, ASaveReplacesALongerFileWhole) {
   writeBytes(file(), joined(std::vector<std::string>(500, "123456789")));
   saveProgress(g.game);
   const std::string bytes = readBytes(file());
@@ -253,7 +253,7 @@ struct RoundTrip {
   unsigned orderSeed;
 };
 
-TEST_F(ProgressFileTest, WhatIsSavedIsRestoredExactly) {
+TEST_F(ProgressFileWritingAndReading, WhatIsSavedIsRestoredExactly) {
   const RoundTrip cases[] = {
       {"a new game", 1, 10000, 0, 1},
       {"the last position, no score, no moves", 100, 0, 0, 2},
@@ -286,7 +286,7 @@ TEST_F(ProgressFileTest, WhatIsSavedIsRestoredExactly) {
   }
 }
 
-TEST_F(ProgressFileTest, WithoutAFileANewGameStartsAndNothingIsCreated) {
+TEST_F(ProgressFileWritingAndReading, WithoutAFileANewGameStartsAndNothingIsCreated) {
   g.s().skipLevelLoad = 1;
   loadProgress(g.game);
   EXPECT_EQ(g.s().playPosition, 1);
@@ -432,7 +432,7 @@ const std::vector<DamageCase>& damageCases() {
   return cases;
 }
 
-TEST_F(ProgressFileTest, DamagedOrEditedFilesRestoreExactlyOrStartANewGame) {
+TEST_F(ProgressFileWritingAndReading, DamagedOrEditedFilesRestoreExactlyOrStartANewGame) {
   const SavedProgress good = goodProgress();
   const std::vector<std::string> goodLines = encodeProgress(good, goodDraws());
   for (const DamageCase& c : damageCases()) {
