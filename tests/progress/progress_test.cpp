@@ -540,15 +540,16 @@ TEST(ProgressReplace, AFailedStepLeavesTheOldFileAndNoTemporary) {
     int error;
     const char* pathEnd;
     bool replaced;
+    bool atTheFile; // the problem names the file, else its folder: never the temporary, which is gone
   } cases[] = {
-      {"no fault", FileCall::None, 0, "", true},
-      {"creating the temporary", FileCall::Open, EACCES, ".tmp", false},
-      {"giving it the old file's owner", FileCall::Fchown, EIO, ".tmp", false},
-      {"giving it the old file's bits", FileCall::Fchmod, EPERM, ".tmp", false},
-      {"writing", FileCall::Write, ENOSPC, ".tmp", false},
-      {"flushing the file", FileCall::Fsync, EIO, ".tmp", false},
-      {"renaming", FileCall::Rename, EXDEV, "Zelmora.dat", false},
-      {"flushing the folder", FileCall::Fsync, EIO, "/data", true},
+      {"no fault", FileCall::None, 0, "", true, false},
+      {"creating the temporary", FileCall::Open, EACCES, ".tmp", false, false},
+      {"giving it the old file's owner", FileCall::Fchown, EIO, ".tmp", false, false},
+      {"giving it the old file's bits", FileCall::Fchmod, EPERM, ".tmp", false, false},
+      {"writing", FileCall::Write, ENOSPC, ".tmp", false, false},
+      {"flushing the file", FileCall::Fsync, EIO, ".tmp", false, false},
+      {"renaming", FileCall::Rename, EXDEV, "Zelmora.dat", false, true},
+      {"flushing the folder", FileCall::Fsync, EIO, "/data", true, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -559,6 +560,7 @@ TEST(ProgressReplace, AFailedStepLeavesTheOldFileAndNoTemporary) {
     const progress::FileProblem problem = progress::replaceFile(files, path.string(), "new\r\n");
     EXPECT_EQ(problem.error, c.error);
     EXPECT_EQ(problem.inPlace, c.replaced && c.call != FileCall::None);
+    EXPECT_EQ(problem.path, c.call == FileCall::None ? "" : c.atTheFile ? path.string() : folder.string());
     EXPECT_EQ(files.failures, c.call == FileCall::None ? 0 : 1);
     EXPECT_EQ(readBytes(path), c.replaced ? "new\r\n" : "old\r\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
