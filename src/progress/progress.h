@@ -16,6 +16,7 @@ enum class SaveFileFound { Missing, Accepted, Refused, Unreadable };
 struct SaveFileState {
   SaveFileFound found = SaveFileFound::Missing;
   std::string problem; // why an unreadable save file could not be read
+  std::string refusedKeptAs = {}; // where saving has kept a refused file, once it has: a failed save says so
 };
 
 // The save file in the user's data folder; empty when there is no data folder.

@@ -126,12 +126,15 @@ FileProblem replaceWith(FileSystem& files, const std::string& path, Likeness lik
   if (FileProblem p = followLinks(files, path, target)) return p;
   if (!like.known) like = likenessOf(files, target);
 
+  // The temporary is gone by the time anyone reads of a problem with it: such a problem is
+  // one of the folder it was made in, which the player can find.
+  const std::string folder = parentFolder(target);
   std::string temporary;
   int fd = -1;
   if (FileProblem p = makeTemporary(target, temporary, [&](const std::string& name) {
         return fd = files.open(name, O_WRONLY | O_CREAT | O_EXCL, 0644);
       }))
-    return p;
+    return {p.error, folder};
 
   FileProblem result;
   if (giveLikeness(files, fd, like) != 0) result = problem(temporary);
@@ -141,9 +144,10 @@ FileProblem replaceWith(FileSystem& files, const std::string& path, Likeness lik
   if (!result && files.rename(temporary, target) != 0) result = problem(target);
   if (result) {
     files.unlink(temporary);
+    if (result.path == temporary) result.path = folder;
     return result;
   }
-  return syncFolder(files, parentFolder(target));
+  return syncFolder(files, folder);
 }
 
 FileProblem copyFile(FileSystem& files, const std::string& from, const std::string& to) {

@@ -21,7 +21,9 @@ std::string defaultFolder();
 
 
 // A failed file operation: the errno and the file it concerned. No error means success.
-// `inPlace`: the new file (or name) is there, and only flushing its folder to disk failed.
+// A temporary is never named, since none outlives the failure: the folder it was in stands
+// for it. `inPlace`: the new file (or name) is there, and only flushing its folder to disk
+// failed.
 struct FileProblem {
   int error = 0;
   std::string path;

@@ -14,10 +14,12 @@ namespace zel::progress {
 
 namespace {
 
-// One line: what failed, the reason, and the file it concerned when that is not the save file.
-void reportProblem(const std::string& what, const std::string& path, const FileProblem& problem) {
+// One line: what failed, the reason, the file it concerned when that is not the save file, and
+// what else the player should know.
+void reportProblem(const std::string& what, const std::string& path, const FileProblem& problem,
+                   const std::string& also = "") {
   const std::string at = problem.path.empty() || problem.path == path ? "" : " (at " + problem.path + ")";
-  std::fprintf(stderr, "zelmora: %s: %s%s\n", what.c_str(), std::strerror(problem.error), at.c_str());
+  std::fprintf(stderr, "zelmora: %s: %s%s%s\n", what.c_str(), std::strerror(problem.error), at.c_str(), also.c_str());
 }
 
 bool exists(FileSystem& files, const std::string& path) {
@@ -26,9 +28,10 @@ bool exists(FileSystem& files, const std::string& path) {
 }
 
 // Keeps the refused file under its usual name beside the save, or where that name cannot be
-// replaced under the first free numbered one; says why not when it cannot. `likeFile` names
-// the kept file when it moved there, so that the new save takes its bits and owner.
-bool keepRefusedFile(FileSystem& files, const std::string& path, std::string& likeFile) {
+// replaced under the first free numbered one; says why not when it cannot. `keptAs` names where
+// it is kept, `likeFile` the kept file when it moved there, so that the new save takes its bits
+// and owner.
+bool keepRefusedFile(FileSystem& files, const std::string& path, std::string& keptAs, std::string& likeFile) {
   const std::string usual = path + RefusedSuffix;
   std::string kept = usual;
   KeptBy how = KeptBy::Link;
@@ -54,6 +57,7 @@ bool keepRefusedFile(FileSystem& files, const std::string& path, std::string& li
     reportProblem("not saved: could not keep the refused " + path + " as " + tried, path, problem);
     return false;
   }
+  keptAs = kept;
   if (how == KeptBy::Rename) likeFile = kept;
   return true;
 }
@@ -72,7 +76,8 @@ bool writeProgressFile(FileSystem& files, const std::string& path, SaveFileState
     return false;
   }
   std::string likeFile;
-  if (file.found == SaveFileFound::Refused && !keepRefusedFile(files, path, likeFile)) return false;
+  if (file.found == SaveFileFound::Refused && !keepRefusedFile(files, path, file.refusedKeptAs, likeFile))
+    return false;
   const FileProblem problem = replaceFile(files, path, content, likeFile);
   if (problem.inPlace) {
     file.found = SaveFileFound::Accepted;
@@ -82,7 +87,10 @@ bool writeProgressFile(FileSystem& files, const std::string& path, SaveFileState
     return false;
   }
   if (problem) {
-    reportProblem("could not save the game to " + path, path, problem);
+    // Moved to its kept name, the refused file is no longer where the player would look for it.
+    const bool kept = file.found == SaveFileFound::Refused && !file.refusedKeptAs.empty();
+    const std::string where = kept ? "; the refused " + path + " is kept as " + file.refusedKeptAs : "";
+    reportProblem("could not save the game to " + path, path, problem, where);
     return false;
   }
   file.found = SaveFileFound::Accepted;

@@ -15,6 +15,7 @@
 #include <iterator>
 #include <numeric>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "file_faults.h"
@@ -114,26 +115,36 @@ struct FaultCase {
   int exitCode;
   size_t linesAtLoad; // said before the first frame
   size_t errorLines;  // in all, each naming the save file
-  const char* lastSays;
+  const char* lastLine; // after "zelmora: "; {file} stands for the save file, {folder} for its folder
 };
 
+// A row's expected line with the paths of this run put in.
+std::string withPaths(std::string line, const fs::path& file) {
+  const std::pair<std::string, std::string> marks[] = {{"{file}", file.string()},
+                                                       {"{folder}", file.parent_path().string()}};
+  for (const auto& [mark, value] : marks)
+    for (size_t at; (at = line.find(mark)) != std::string::npos;) line.replace(at, mark.size(), value);
+  return line;
+}
+
 TEST(ProgressSafety, EachFaultKeepsTheOldSaveOrSaysSoAndExitsWithOne) {
-  const char* unreadable = "could not be read when the game started";
-  const char* notKept = "not saved: could not keep the refused";
-  const char* notSaved = "could not save the game to";
+  const char* refusedAtLoad =
+      "the saved game {file} fails its checks; a new game starts, and saving keeps that file as {file}.bad";
   const FaultCase cases[] = {
       {"no save yet", Before::Nothing, {}, Player::NewGame, After::NewSave, Kept::Nothing, "", 0, 0, 0, ""},
       {"a good save", Before::GoodSave, {}, Player::Resumed, After::NewSave, Kept::Nothing, "", 0, 0, 0, ""},
       {"a save that exists but cannot be opened", Before::GoodSave, {{FileCall::Open, EACCES, "/Zelmora.dat"}},
-       Player::NewGame, After::Unchanged, Kept::Nothing, "", 1, 1, 2, unreadable},
+       Player::NewGame, After::Unchanged, Kept::Nothing, "", 1, 1, 2,
+       "not saved: {file} could not be read when the game started (Permission denied); it is left as it was"},
       {"a read error in the save", Before::GoodSave, {{FileCall::Read, EIO, "/Zelmora.dat"}}, Player::NewGame,
-       After::Unchanged, Kept::Nothing, "", 1, 1, 2, unreadable},
+       After::Unchanged, Kept::Nothing, "", 1, 1, 2,
+       "not saved: {file} could not be read when the game started (Input/output error); it is left as it was"},
       {"a folder in the save's place", Before::Folder, {}, Player::NewGame, After::Unchanged, Kept::Nothing, "", 1, 1,
-       2, unreadable},
+       2, "not saved: {file} could not be read when the game started (Is a directory); it is left as it was"},
       {"a refused save", Before::RefusedSave, {}, Player::NewGame, After::NewSave, Kept::SameFile, ".bad", 0, 1, 1,
-       "fails its checks"},
+       refusedAtLoad},
       {"a refused save where hard links are refused", Before::RefusedSave, {{FileCall::Link, EPERM, "/Zelmora.dat"}},
-       Player::NewGame, After::NewSave, Kept::SameFile, ".bad", 0, 1, 1, "fails its checks"},
+       Player::NewGame, After::NewSave, Kept::SameFile, ".bad", 0, 1, 1, refusedAtLoad},
       {"a refused save that can be neither linked nor moved",
        Before::RefusedSave,
        {{FileCall::Link, EPERM, "/Zelmora.dat"}, {FileCall::RenameFrom, EXDEV, "/Zelmora.dat"}},
@@ -144,7 +155,7 @@ TEST(ProgressSafety, EachFaultKeepsTheOldSaveOrSaysSoAndExitsWithOne) {
        0,
        1,
        1,
-       "fails its checks"},
+       refusedAtLoad},
       {"a refused save that must be copied, on a full disk",
        Before::RefusedSave,
        {{FileCall::Link, EPERM, "/Zelmora.dat"},
@@ -157,33 +168,55 @@ TEST(ProgressSafety, EachFaultKeepsTheOldSaveOrSaysSoAndExitsWithOne) {
        1,
        1,
        2,
-       notKept},
+       "not saved: could not keep the refused {file} as {file}.bad: No space left on device (at {folder})"},
       {"a refused save whose kept name cannot be put in place", Before::RefusedSave,
        {{FileCall::Rename, EACCES, "/Zelmora.dat.bad"}}, Player::NewGame, After::Unchanged, Kept::Nothing, "", 1, 1, 2,
-       notKept},
+       "not saved: could not keep the refused {file} as {file}.bad: Permission denied (at {file}.bad)"},
       {"a refused save beside a folder of its kept name", Before::RefusedSaveBesideAFolderOfItsKeptName, {},
-       Player::NewGame, After::NewSave, Kept::SameFile, ".bad.1", 0, 1, 2, "cannot be replaced (Is a directory)"},
+       Player::NewGame, After::NewSave, Kept::SameFile, ".bad.1", 0, 1, 2,
+       "{file}.bad cannot be replaced (Is a directory), so the refused {file} is kept as {file}.bad.1 instead"},
       {"a refused save and a full disk", Before::RefusedSave, {{FileCall::Write, ENOSPC, ".tmp"}}, Player::NewGame,
-       After::Unchanged, Kept::SameFile, ".bad", 1, 1, 2, notSaved},
+       After::Unchanged, Kept::SameFile, ".bad", 1, 1, 2,
+       "could not save the game to {file}: No space left on device (at {folder}); the refused {file} is kept as "
+       "{file}.bad"},
+      // Moved to its kept name, the refused file leaves no save file behind: the line says where it went.
+      {"a refused save kept by a rename, on a full disk",
+       Before::RefusedSave,
+       {{FileCall::Link, EPERM, "/Zelmora.dat"}, {FileCall::Write, ENOSPC, ".tmp"}},
+       Player::NewGame,
+       After::Absent,
+       Kept::SameFile,
+       ".bad",
+       1,
+       1,
+       2,
+       "could not save the game to {file}: No space left on device (at {folder}); the refused {file} is kept as "
+       "{file}.bad"},
+      {"a refused save kept under a numbered name, on a full disk", Before::RefusedSaveBesideAFolderOfItsKeptName,
+       {{FileCall::Write, ENOSPC, ".tmp"}}, Player::NewGame, After::Unchanged, Kept::SameFile, ".bad.1", 1, 1, 3,
+       "could not save the game to {file}: No space left on device (at {folder}); the refused {file} is kept as "
+       "{file}.bad.1"},
       {"a folder that cannot be created", Before::Nothing, {{FileCall::Mkdir, EACCES, "/data"}}, Player::NewGame,
-       After::Absent, Kept::Nothing, "", 1, 0, 1, notSaved},
+       After::Absent, Kept::Nothing, "", 1, 0, 1, "could not save the game to {file}: Permission denied (at {folder})"},
+      // A failure in the new file, which is gone by the time the player looks, is one of the save's folder.
       {"a read-only folder", Before::GoodSave, {{FileCall::Open, EROFS, ".tmp"}}, Player::Resumed, After::Unchanged,
-       Kept::Nothing, "", 1, 0, 1, notSaved},
+       Kept::Nothing, "", 1, 0, 1, "could not save the game to {file}: Read-only file system (at {folder})"},
       {"a full disk", Before::GoodSave, {{FileCall::Write, ENOSPC, ".tmp"}}, Player::Resumed, After::Unchanged,
-       Kept::Nothing, "", 1, 0, 1, notSaved},
+       Kept::Nothing, "", 1, 0, 1, "could not save the game to {file}: No space left on device (at {folder})"},
       {"a file-size limit", Before::GoodSave, {{FileCall::Write, EFBIG, ".tmp"}}, Player::Resumed, After::Unchanged,
-       Kept::Nothing, "", 1, 0, 1, notSaved},
+       Kept::Nothing, "", 1, 0, 1, "could not save the game to {file}: File too large (at {folder})"},
       {"an owner the game may not give", Before::GoodSave, {{FileCall::Fchown, EPERM, ".tmp"}}, Player::Resumed,
        After::NewSave, Kept::Nothing, "", 0, 0, 0, ""},
       {"a failure giving the owner", Before::GoodSave, {{FileCall::Fchown, EIO, ".tmp"}}, Player::Resumed,
-       After::Unchanged, Kept::Nothing, "", 1, 0, 1, notSaved},
+       After::Unchanged, Kept::Nothing, "", 1, 0, 1, "could not save the game to {file}: Input/output error (at {folder})"},
       {"a failed flush of the new file", Before::GoodSave, {{FileCall::Fsync, EIO, ".tmp"}}, Player::Resumed,
-       After::Unchanged, Kept::Nothing, "", 1, 0, 1, notSaved},
+       After::Unchanged, Kept::Nothing, "", 1, 0, 1, "could not save the game to {file}: Input/output error (at {folder})"},
       {"a failed rename", Before::GoodSave, {{FileCall::Rename, EACCES, "/Zelmora.dat"}}, Player::Resumed,
-       After::Unchanged, Kept::Nothing, "", 1, 0, 1, notSaved},
+       After::Unchanged, Kept::Nothing, "", 1, 0, 1, "could not save the game to {file}: Permission denied"},
       {"a failed flush of the folder after the rename", Before::GoodSave, {{FileCall::Fsync, EIO, "/data"}},
        Player::Resumed, After::NewSave, Kept::Nothing, "", 1, 0, 1,
-       "the new save is in place but may not survive a power loss"},
+       "the game is saved to {file}, but its folder {folder} could not be flushed to disk (Input/output error); the new "
+       "save is in place but may not survive a power loss"},
   };
   for (const FaultCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -259,7 +292,7 @@ TEST(ProgressSafety, EachFaultKeepsTheOldSaveOrSaysSoAndExitsWithOne) {
       EXPECT_NE(line.find(file.string()), std::string::npos) << line;
     }
     if (c.errorLines > 0) {
-      EXPECT_NE(run.errorLines.back().find(c.lastSays), std::string::npos) << run.errorLines.back();
+      EXPECT_EQ(run.errorLines.back(), "zelmora: " + withPaths(c.lastLine, file));
     }
   }
 }

@@ -174,8 +174,8 @@ TEST(ProgressNumbers, SplittingTheFileIntoLines) {
 
 // --- the file the writer leaves ---
 
-struct ProgressFileTest : ::testing::Test {
-  ProgressFileTest() {
+struct ProgressFileWritingAndReading : ::testing::Test {
+  ProgressFileWritingAndReading() {
     g.game.saveFilePath = (folder.path / "data" / "Zelmora.dat").string();
     setStartValues(g.game);
   }
@@ -185,7 +185,7 @@ struct ProgressFileTest : ::testing::Test {
   testing::HeadlessGame g{3};
 };
 
-TEST_F(ProgressFileTest, TheWriterLeaves109CrLfLinesOfPlainText) {
+TEST_F(ProgressFileWritingAndReading, TheWriterLeaves109CrLfLinesOfPlainText) {
   GameState& s = g.s();
   s.playPosition = 37;
   s.score = 4242;
@@ -220,13 +220,13 @@ TEST_F(ProgressFileTest, TheWriterLeaves109CrLfLinesOfPlainText) {
   EXPECT_LE(filler, 1000000);
 }
 
-TEST_F(ProgressFileTest, SavingShowsTheTitleAndWaits) {
+TEST_F(ProgressFileWritingAndReading, SavingShowsTheTitleAndWaits) {
   saveProgress(g.game);
   EXPECT_EQ(g.host.captions(), (std::vector<std::string>{" Saving..."}));
   EXPECT_EQ(g.host.sleeps(), (std::vector<int>{411}));
 }
 
-TEST_F(ProgressFileTest, TwoSavesDifferOnlyInTheirRandomParts) {
+TEST_F(ProgressFileWritingAndReading, TwoSavesDifferOnlyInTheirRandomParts) {
   g.s().levelOrder = shuffledOrder(9);
   saveProgress(g.game);
   const std::vector<std::string> first = splitLines(readBytes(file()));
@@ -237,7 +237,7 @@ TEST_F(ProgressFileTest, TwoSavesDifferOnlyInTheirRandomParts) {
   EXPECT_EQ(decodeProgress(first).values, decodeProgress(second).values);
 }
 
-TEST_F(ProgressFileTest, ASaveReplacesALongerFileWhole) {
+TEST_F(ProgressFileWritingAndReading, ASaveReplacesALongerFileWhole) {
   writeBytes(file(), joined(std::vector<std::string>(500, "123456789")));
   saveProgress(g.game);
   const std::string bytes = readBytes(file());
@@ -254,7 +254,7 @@ struct RoundTrip {
   unsigned orderSeed;
 };
 
-TEST_F(ProgressFileTest, WhatIsSavedIsRestoredExactly) {
+TEST_F(ProgressFileWritingAndReading, WhatIsSavedIsRestoredExactly) {
   const RoundTrip cases[] = {
       {"a new game", 1, NewGameScore, 0, 1},
       {"the last position, no score, no moves", LevelCount, 0, 0, 2},
@@ -287,7 +287,7 @@ TEST_F(ProgressFileTest, WhatIsSavedIsRestoredExactly) {
   }
 }
 
-TEST_F(ProgressFileTest, WithoutAFileANewGameStartsAndNothingIsCreated) {
+TEST_F(ProgressFileWritingAndReading, WithoutAFileANewGameStartsAndNothingIsCreated) {
   g.s().skipLevelLoad = 1;
   loadProgress(g.game);
   EXPECT_EQ(g.s().playPosition, 1);
@@ -433,7 +433,7 @@ const std::vector<DamageCase>& damageCases() {
   return cases;
 }
 
-TEST_F(ProgressFileTest, DamagedOrEditedFilesRestoreExactlyOrStartANewGame) {
+TEST_F(ProgressFileWritingAndReading, DamagedOrEditedFilesRestoreExactlyOrStartANewGame) {
   const SavedProgress good = goodProgress();
   const std::vector<std::string> goodLines = encodeProgress(good, goodDraws());
   for (const DamageCase& c : damageCases()) {
@@ -541,15 +541,16 @@ TEST(ProgressReplace, AFailedStepLeavesTheOldFileAndNoTemporary) {
     int error;
     const char* pathEnd;
     bool replaced;
+    bool atTheFile; // the problem names the file, else its folder: never the temporary, which is gone
   } cases[] = {
-      {"no fault", FileCall::None, 0, "", true},
-      {"creating the temporary", FileCall::Open, EACCES, ".tmp", false},
-      {"giving it the old file's owner", FileCall::Fchown, EIO, ".tmp", false},
-      {"giving it the old file's bits", FileCall::Fchmod, EPERM, ".tmp", false},
-      {"writing", FileCall::Write, ENOSPC, ".tmp", false},
-      {"flushing the file", FileCall::Fsync, EIO, ".tmp", false},
-      {"renaming", FileCall::Rename, EXDEV, "Zelmora.dat", false},
-      {"flushing the folder", FileCall::Fsync, EIO, "/data", true},
+      {"no fault", FileCall::None, 0, "", true, false},
+      {"creating the temporary", FileCall::Open, EACCES, ".tmp", false, false},
+      {"giving it the old file's owner", FileCall::Fchown, EIO, ".tmp", false, false},
+      {"giving it the old file's bits", FileCall::Fchmod, EPERM, ".tmp", false, false},
+      {"writing", FileCall::Write, ENOSPC, ".tmp", false, false},
+      {"flushing the file", FileCall::Fsync, EIO, ".tmp", false, false},
+      {"renaming", FileCall::Rename, EXDEV, "Zelmora.dat", false, true},
+      {"flushing the folder", FileCall::Fsync, EIO, "/data", true, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -560,6 +561,7 @@ TEST(ProgressReplace, AFailedStepLeavesTheOldFileAndNoTemporary) {
     const progress::FileProblem problem = progress::replaceFile(files, path.string(), "new\r\n");
     EXPECT_EQ(problem.error, c.error);
     EXPECT_EQ(problem.inPlace, c.replaced && c.call != FileCall::None);
+    EXPECT_EQ(problem.path, c.call == FileCall::None ? "" : c.atTheFile ? path.string() : folder.string());
     EXPECT_EQ(files.failures, c.call == FileCall::None ? 0 : 1);
     EXPECT_EQ(readBytes(path), c.replaced ? "new\r\n" : "old\r\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
