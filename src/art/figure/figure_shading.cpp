@@ -10,23 +10,6 @@
 
 namespace zel::art::figure {
 
-char ClassGrid::at(int x, int y) const {
-  if (x < 0 || y < 0 || x >= FrameSize || y >= FrameSize) return '.';
-  return cells_[static_cast<size_t>(y * FrameSize + x)];
-}
-
-ClassGrid classesOf(int frame) {
-  ClassGrid grid;
-  if (frame == SideStepOne || frame == SideStepTwo) grid = classesOf(SideStanding);
-  const CharMap& map = *regionMap(frame);
-  const int top = FrameSize - map.height;
-  for (int y = 0; y < map.height; ++y)
-    for (int x = 0; x < FrameSize; ++x) grid.set(x, top + y, map.symbol(x, y));
-  return grid;
-}
-
-Colour paletteColour(char cls) { return legendColour(*regionMap(SideStanding), cls); }
-
 namespace {
 
 // A class's ramp: its stops evenly spaced from 0 to 1.
@@ -183,12 +166,10 @@ Rgb shade(int frame, const ClassGrid& grid, int x, int y) {
 
 } // namespace
 
-Picture shadedFrame(int frame, const ClassGrid& grid) {
-  Picture p(FrameSize, FrameSize);
+void drawShading(Picture& picture, int frame, const ClassGrid& grid) {
   for (int y = 0; y < FrameSize; ++y)
     for (int x = 0; x < FrameSize; ++x)
-      if (grid.at(x, y) != '.') p.set(x, y, packRgb(shade(frame, grid, x, y)));
-  return p;
+      if (grid.at(x, y) != '.') picture.set(x, y, packRgb(shade(frame, grid, x, y)));
 }
 
 } // namespace zel::art::figure
