@@ -68,6 +68,9 @@ struct CaptionText {
 // Writes the map's coloured pixels into the picture with the map's corner at (left, top); pixels
 // whose symbol is unplotted or a code are left as they are.
 void paintMap(Picture& picture, const CharMap& map, int left = 0, int top = 0);
+// The same, but a map's unplotted symbol also clears the pixel: a groove or a cut corner must stay
+// see-through whatever was laid under it.
+void paintMapWithHoles(Picture& picture, const CharMap& map, int left = 0, int top = 0);
 // Sets every listed pixel, shifted by (left, top).
 void setNamedPixels(Picture& picture, std::span<const NamedPixel> pixels, int left = 0, int top = 0);
 

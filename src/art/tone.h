@@ -27,6 +27,12 @@ constexpr Tone mix(Tone from, Tone to, double share) {
   return {from.r + (to.r - from.r) * share, from.g + (to.g - from.g) * share, from.b + (to.b - from.b) * share};
 }
 
+// Two layers that each cover a share of a pixel, over black: each tone counts by its share, and
+// what they leave uncovered adds nothing.
+constexpr Tone coverOverBlack(Tone a, double aShare, Tone b, double bShare) {
+  return {a.r * aShare + b.r * bShare, a.g * aShare + b.g * bShare, a.b * aShare + b.b * bShare};
+}
+
 inline Tone toneOf(Colour c) {
   return {static_cast<double>(colourRed(c)), static_cast<double>(colourGreen(c)), static_cast<double>(colourBlue(c))};
 }

@@ -511,8 +511,6 @@ TEST(LargeCaptionFont, LaysOutTheYesNoAnswerWithItsFixedGaps) {
   EXPECT_EQ(columns, (std::vector<int>{166, 178, 187, 205, 228, 240}));
   EXPECT_FALSE(layoutLargeText(U"ZELMORA!").has_value());
   EXPECT_FALSE(layoutLargeText(U"ZEL MORA").has_value()) << "a space the font has no gap for";
-  EXPECT_TRUE(isDarkLargeLevel('h'));
-  EXPECT_FALSE(isDarkLargeLevel('g'));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Every pixel that an artwork table names keeps exactly its colour in the finished sprite, where
-// the picture is placed: no recipe, grain or later element may paint over a named pixel.
+// the picture is placed: no recipe, grain or later element may paint over a named pixel. So does
+// every pixel of a stated line, a colour named across a run of columns.
 
 #include <gtest/gtest.h>
 
@@ -145,29 +146,66 @@ std::vector<NamedTable> namedTables() {
   };
 }
 
+// The tables of stated lines: rows of first column, last column, row, red, green, blue.
+struct LineTable {
+  const char* name;
+  const art::NumberTable& lines;
+  SpriteId sprite;
+  std::vector<Offset> placements;
+};
+
+std::vector<LineTable> lineTables() {
+  return {
+      {"disk_stated_lines", sp::disk_stated_lines, sprite::SidePanel, slotsWithIcon(CommandIcon::SaveDisk)},
+  };
+}
+
+// Every pixel of every line, as named pixels.
+std::vector<art::NamedPixel> pixelsOfLines(const art::NumberTable& lines) {
+  std::vector<art::NamedPixel> pixels;
+  for (int r = 0; r < lines.rows(); ++r)
+    for (int x = lines.at(r, 0); x <= lines.at(r, 1); ++x)
+      pixels.push_back({x, lines.at(r, 2), packColour(lines.at(r, 3), lines.at(r, 4), lines.at(r, 5))});
+  return pixels;
+}
+
 std::string rgb(Colour c) {
   std::ostringstream os;
   os << "(" << colourRed(c) << ", " << colourGreen(c) << ", " << colourBlue(c) << ")";
   return os.str();
 }
 
-class NamedPixels : public testing::BuiltOnce<art::buildArtwork> {};
-
-TEST_F(NamedPixels, EveryNamedPixelHoldsItsColourWhereItsPictureIsPlaced) {
-  for (const NamedTable& table : namedTables()) {
-    SCOPED_TRACE(table.name);
-    ASSERT_FALSE(table.placements.empty());
-    ASSERT_FALSE(table.pixels.empty());
+class NamedPixels : public testing::BuiltOnce<art::buildArtwork> {
+protected:
+  // Checks each pixel at each placement; reports the first few that differ.
+  static void expectHeld(SpriteId sprite, const std::vector<Offset>& placements, std::span<const art::NamedPixel> pixels) {
+    ASSERT_FALSE(placements.empty());
+    ASSERT_FALSE(pixels.empty());
     int wrong = 0;
-    for (const Offset& at : table.placements)
-      for (const art::NamedPixel& p : table.pixels) {
-        const Colour built = rt().spritePixel(table.sprite, at.left + p.x, at.top + p.y);
+    for (const Offset& at : placements)
+      for (const art::NamedPixel& p : pixels) {
+        const Colour built = rt().spritePixel(sprite, at.left + p.x, at.top + p.y);
         if (built == p.colour) continue;
         if (++wrong <= 5)
           ADD_FAILURE() << "(" << p.x << ", " << p.y << ") at offset (" << at.left << ", " << at.top << ") is " << rgb(built)
                         << ", named " << rgb(p.colour);
       }
     EXPECT_EQ(wrong, 0);
+  }
+};
+
+TEST_F(NamedPixels, EveryNamedPixelHoldsItsColourWhereItsPictureIsPlaced) {
+  for (const NamedTable& table : namedTables()) {
+    SCOPED_TRACE(table.name);
+    expectHeld(table.sprite, table.placements, table.pixels);
+  }
+}
+
+TEST_F(NamedPixels, EveryStatedLineHoldsItsColourAcrossItsRunWhereItsPictureIsPlaced) {
+  for (const LineTable& table : lineTables()) {
+    SCOPED_TRACE(table.name);
+    for (int r = 0; r < table.lines.rows(); ++r) ASSERT_LE(table.lines.at(r, 0), table.lines.at(r, 1)) << "line " << r;
+    expectHeld(table.sprite, table.placements, pixelsOfLines(table.lines));
   }
 }
 

@@ -207,6 +207,23 @@ TEST_F(SidePanel, IconsCarryTheirTellingPixels) {
   for (const Case& c : cases) EXPECT_EQ(at(c.x, slotTop(c.slot) + c.k), c.colour) << "slot " << c.slot << " at " << c.x << ",T+" << c.k;
 }
 
+// The disk's cream line (row T+28) and olive line (T+29) are each one colour, without grain,
+// across columns 181..198 but for the arrow's tip: the head's last two rows span columns 195..196.
+TEST_F(SidePanel, SaveDiskLinesAreEachOneColourBrokenOnlyByTheArrowTip) {
+  const int t = slotTop(icons[4].slot);
+  for (int k : {28, 29}) {
+    const Rgb line = at(181, t + k);
+    for (int x = 182; x <= 198; ++x) {
+      const bool tip = x == 195 || x == 196;
+      const Rgb c = at(x, t + k);
+      EXPECT_EQ(c == line, !tip) << x << ",T+" << k << " " << c << ", the line " << line;
+      if (tip) {
+        EXPECT_TRUE(c.g > c.r && c.g > c.b) << "the arrow's green at " << x << ",T+" << k << " " << c;
+      }
+    }
+  }
+}
+
 } // namespace
 } // namespace zel::side_panel_test
 

@@ -32,17 +32,14 @@ double glossShare(int y, const BadgeCoverage& c) {
 } // namespace
 
 // Deep blue at the top to bright cyan at the bottom, darker towards the left and right rims.
-std::array<double, 3> badgeFill(int x, int y, const BadgeCoverage& c) {
+Tone badgeFill(int x, int y, const BadgeCoverage& c) {
   const double dy = y - BadgeCentreY;
   const double dyHalfWidth = std::clamp(dy, -14.0, 14.0); // the disc's first and last rows
   const double halfWidth = std::sqrt(BadgeDiscRadius * BadgeDiscRadius - dyHalfWidth * dyHalfWidth);
   const double dx = x - BadgeCentreX;
   const double u = std::min(1.0, (dx / halfWidth) * (dx / halfWidth));
-  std::array<double, 3> fill = {0, std::min(255.0, 173 + 5.4 * dy) * (1 - 0.18 * u),
-                                std::min(255.0, 216 + 2.6 * dy) * (1 - 0.075 * u)};
-  const double white = glossShare(y, c) + glowShare(x, y);
-  for (double& channel : fill) channel += white * (255 - channel);
-  return fill;
+  const Tone fill = {0, std::min(255.0, 173 + 5.4 * dy) * (1 - 0.18 * u), std::min(255.0, 216 + 2.6 * dy) * (1 - 0.075 * u)};
+  return mix(fill, Tone{255, 255, 255}, glossShare(y, c) + glowShare(x, y));
 }
 
 } // namespace zel::art::confirm_box

@@ -2,8 +2,9 @@
 // The badge's smooth shading: how much of a pixel its round shapes cover, and the colour of the
 // blue fill at a pixel before the ring, the shadow and the question mark go over it.
 
-#include <array>
 #include <vector>
+
+#include "art/tone.h"
 
 namespace zel::art::confirm_box {
 
@@ -27,8 +28,7 @@ private:
   std::vector<BadgeCoverage> cells_;
 };
 
-// Red, green and blue of the fill at the pixel's centre, unrounded, with the gloss and the glow
-// already mixed in.
-std::array<double, 3> badgeFill(int x, int y, const BadgeCoverage& coverage);
+// The fill at the pixel's centre, unrounded, with the gloss and the glow already mixed in.
+Tone badgeFill(int x, int y, const BadgeCoverage& coverage);
 
 } // namespace zel::art::confirm_box

@@ -17,10 +17,7 @@ int mirrorX(int x) { return 2 * BadgeLeft + BadgeSize - 1 - x; }
 // The plate's grey darkened by the ring's outer circle, with the blue fill laid on by the disc's
 // coverage; the ring's black adds nothing.
 Colour ringAndFill(int x, int y, const BadgeCoverage& c) {
-  const std::array<double, 3> fill = badgeFill(x, y, c);
-  const double keep = 1 - c.outer;
-  const Tone plate = toneOf(BoxInterior);
-  return packOpaqueTone({plate.r * keep + fill[0] * c.disc, plate.g * keep + fill[1] * c.disc, plate.b * keep + fill[2] * c.disc});
+  return packOpaqueTone(coverOverBlack(toneOf(BoxInterior), 1 - c.outer, badgeFill(x, y, c), c.disc));
 }
 
 void drawQuestionMark(Picture& picture) {

@@ -7,25 +7,9 @@
 
 #include "art/figure/figure_data.h"
 #include "art/figure/frame_data.h"
+#include "art/pixel_noise.h"
 
 namespace zel::art::figure {
-
-char ClassGrid::at(int x, int y) const {
-  if (x < 0 || y < 0 || x >= FrameSize || y >= FrameSize) return '.';
-  return cells_[static_cast<size_t>(y * FrameSize + x)];
-}
-
-ClassGrid classesOf(int frame) {
-  ClassGrid grid;
-  if (frame == SideStepOne || frame == SideStepTwo) grid = classesOf(SideStanding);
-  const CharMap& map = *regionMap(frame);
-  const int top = FrameSize - map.height;
-  for (int y = 0; y < map.height; ++y)
-    for (int x = 0; x < FrameSize; ++x) grid.set(x, top + y, map.symbol(x, y));
-  return grid;
-}
-
-Colour paletteColour(char cls) { return legendColour(*regionMap(SideStanding), cls); }
 
 namespace {
 
@@ -41,23 +25,7 @@ uint32_t seedOf(int frame) { return static_cast<uint32_t>(sprite::figureFrameSpr
 
 // A small, fixed variation per position. It depends on the distance from the frame's middle
 // rather than on the side, so that a row drawn symmetric stays symmetric.
-double jitter(int frame, int x, int y) {
-  uint32_t h = seedOf(frame) * 2654435761u;
-  h ^= static_cast<uint32_t>(std::min(x, mirrorX(x))) * 40503u + static_cast<uint32_t>(y) * 9973u;
-  h ^= h >> 13;
-  h *= 0x5bd1e995u;
-  h ^= h >> 15;
-  return static_cast<double>(h % 1001) / 500.0 - 1.0; // -1 .. 1
-}
-
-// A fixed offset of -3..3 for one channel of one pixel.
-int grain(int frame, int x, int y, int channel) {
-  uint32_t h = seedOf(frame) * 131u + static_cast<uint32_t>(x * 7919 + y * 104729 + channel * 15485863);
-  h ^= h >> 16;
-  h *= 0x45d9f3bu;
-  h ^= h >> 16;
-  return static_cast<int>(h % 7u) - 3;
-}
+double jitter(int frame, int x, int y) { return jitterMultiplyShift(seedOf(frame), std::min(x, mirrorX(x)), y); }
 
 bool isHair(char c) { return c == 'W' || c == 'w' || c == 'g' || c == 'd'; }
 bool isSkin(char c) { return c == 'S' || c == 's' || c == 'Y'; }
@@ -167,8 +135,8 @@ Rgb classShade(char cls, const ClassGrid& grid, int x, int y, const Place& at) {
 // keeps the shading from breaking into flat bands.
 Rgb grained(int frame, int x, int y, char cls, Rgb c) {
   if (frame > SideStepTwo || cls == 'W') return c;
-  const Rgb varied{std::clamp(c.r + grain(frame, x, y, 0), 0, 255), std::clamp(c.g + grain(frame, x, y, 1), 0, 255),
-                   std::clamp(c.b + grain(frame, x, y, 2), 0, 255)};
+  auto channel = [&](int v, int k) { return std::clamp(v + grainStepShiftMultiply(seedOf(frame), x, y, k), 0, 255); };
+  const Rgb varied{channel(c.r, 0), channel(c.g, 1), channel(c.b, 2)};
   return classifyFigureColour(varied) == cls && varied != Rgb{} ? varied : c;
 }
 
@@ -183,12 +151,10 @@ Rgb shade(int frame, const ClassGrid& grid, int x, int y) {
 
 } // namespace
 
-Picture shadedFrame(int frame, const ClassGrid& grid) {
-  Picture p(FrameSize, FrameSize);
+void drawShading(Picture& picture, int frame, const ClassGrid& grid) {
   for (int y = 0; y < FrameSize; ++y)
     for (int x = 0; x < FrameSize; ++x)
-      if (grid.at(x, y) != '.') p.set(x, y, packRgb(shade(frame, grid, x, y)));
-  return p;
+      if (grid.at(x, y) != '.') picture.set(x, y, packRgb(shade(frame, grid, x, y)));
 }
 
 } // namespace zel::art::figure

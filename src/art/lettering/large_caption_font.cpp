@@ -44,8 +44,6 @@ const LargeGlyph* findLargeGlyph(char32_t character) {
   return nullptr;
 }
 
-bool isDarkLargeLevel(char symbol) { return symbol == 'h' || symbol == 'i' || symbol == 'j'; }
-
 std::optional<std::vector<LargeGlyphPlacement>> layoutLargeText(std::u32string_view text) {
   std::vector<LargeGlyphPlacement> line;
   bool spaced = false;

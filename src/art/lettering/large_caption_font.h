@@ -1,7 +1,8 @@
 #pragma once
 // LargeCaptionFont: the caption lettering at a cap height of 18 rows, white strokes two pixels
-// thick with grey levels at their joints, partings and ends. The panel's title and the yes/no
-// box's answer are set in it.
+// thick with grey levels at their joints, partings and ends. The panel's title is set in it. It
+// also knows the glyphs and gaps of the yes/no answer "Yes / No", but the box paints its answer
+// from a map of its own (assets/art/confirm_box/lettering.txt), not in this font.
 
 #include <optional>
 #include <string_view>
@@ -19,9 +20,6 @@ struct LargeGlyph {
 };
 
 const LargeGlyph* findLargeGlyph(char32_t character);
-
-// The darkest levels h, i and j, which the yes/no box leaves out.
-bool isDarkLargeLevel(char symbol);
 
 struct LargeGlyphPlacement {
   const LargeGlyph* glyph;

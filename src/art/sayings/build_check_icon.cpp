@@ -7,7 +7,7 @@
 
 #include "art/art_data.h"
 #include "art/builders.h"
-#include "art/sayings/grain.h"
+#include "art/pixel_noise.h"
 #include "art/sayings/sayings_data.h"
 #include "art/sprites.h"
 
@@ -120,7 +120,7 @@ Picture composeCheckIcon() {
       Tone tone = onRim(x, y) ? rimTone(x, y) : sphereTone(x, y);
       if (edge.count({x, y})) tone = strokeEdgeTone(x, y);
       else if (!stroke.count({x, y}) && besideAny(edge, x, y)) tone = strokeOutlineTone(x, y);
-      Colour colour = packOpaqueTone(onRim(x, y) ? tone : grained(tone, x, y));
+      Colour colour = packOpaqueTone(onRim(x, y) ? tone : grainedLinear(tone, x, y));
       // Pure white belongs to the stroke and the highlight's middle alone.
       if (colour == packColour(255, 255, 255)) colour = packColour(254, 255, 250);
       picture.set(x, y, colour);

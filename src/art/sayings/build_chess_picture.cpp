@@ -6,6 +6,7 @@
 
 #include "art/art_data.h"
 #include "art/builders.h"
+#include "art/pixel_noise.h"
 #include "art/sayings/chess_picture_parts.h"
 #include "art/sayings/sayings_data.h"
 #include "art/sprites.h"
@@ -62,7 +63,7 @@ Picture composeChessPicture() {
       const Tone tone = softened(map, tones, x, y);
       // Black and white stay pure; every tone between them gets the grain.
       const bool plain = lightness(tone) < 12 || (tone.r >= 255 && tone.g >= 255 && tone.b >= 255);
-      picture.set(x, y, packOpaqueTone(plain ? tone : grained(tone, x, y, 3)));
+      picture.set(x, y, packOpaqueTone(plain ? tone : grainedLinear(tone, x, y, 3)));
     }
   }
   setNamedPixels(picture, data::chess_named);

@@ -1,7 +1,7 @@
 #pragma once
 // The chess picture's surfaces as its map codes them, and the tone of each at a pixel.
 
-#include "art/sayings/grain.h"
+#include "art/tone.h"
 
 namespace zel::art::sayings {
 

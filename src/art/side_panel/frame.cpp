@@ -3,15 +3,6 @@
 
 namespace zel::art::side_panel {
 
-void paintMapWithHoles(Picture& picture, const CharMap& map, int left, int top) {
-  for (int y = 0; y < map.height; ++y)
-    for (int x = 0; x < map.width; ++x) {
-      const LegendEntry& e = map.entry(x, y);
-      if (e.kind == LegendEntry::Coloured) picture.set(left + x, top + y, e.colour);
-      else if (e.kind == LegendEntry::Unplotted) picture.unset(left + x, top + y);
-    }
-}
-
 namespace {
 
 void drawFilledRect(Picture& picture, int x0, int y0, int x1, int y1, Colour c) {

@@ -8,6 +8,17 @@ namespace zel::art::side_panel {
 namespace {
 
 const NumberTable& runs() { return data::silhouette_save_disk; }
+const NumberTable& statedLines() { return data::disk_stated_lines; }
+
+Colour lineColour(int line) { return packColour(statedLines().at(line, 3), statedLines().at(line, 4), statedLines().at(line, 5)); }
+
+// The colour the stated lines give row k, which the line's ends beyond its stated run share; 0 for
+// a row without one.
+Colour rowLineColour(int k) {
+  for (int line = 0; line < statedLines().rows(); ++line)
+    if (statedLines().at(line, 2) == k) return lineColour(line);
+  return 0;
+}
 
 // The arrow's head rows T+21..T+29 as first and last column.
 constexpr int headSpans[9][2] = {{190, 201}, {190, 201}, {191, 200}, {192, 199}, {192, 199},
@@ -50,8 +61,7 @@ Colour shade(int x, int k) {
   if (inArrow(x, k)) return arrow(x, k);
   if (x == 178 || x == 201 || (k == 30 && (x == 180 || x == 199 || x == 179 || x == 200))) return packColour(84, 110, 130);
   if (k == 30) return packColour(96, 139, 165);
-  if (k == 29) return packColour(118, 128, 94);
-  if (k == 28) return packColour(255, 227, 168);
+  if (const Colour line = rowLineColour(k); line != 0) return line;
   if (x == 179) return packColour(92, 120, 140);
   if (x == 180) return k <= 20 ? mixPercentHalfUp(packColour(102, 176, 217), packColour(56, 138, 176), (k - 9) * 100 / 11)
                                : mixPercentHalfUp(packColour(39, 128, 167), packColour(8, 102, 146), (k - 21) * 100 / 6);
@@ -59,10 +69,18 @@ Colour shade(int x, int k) {
   return bodyUpper(x, k);
 }
 
+// A stated line is one exact colour along its run, so it is laid over the grain.
+void drawStatedLines(Picture& p, int top) {
+  for (int line = 0; line < statedLines().rows(); ++line)
+    for (int x = statedLines().at(line, 0); x <= statedLines().at(line, 1); ++x)
+      p.set(x, top + statedLines().at(line, 2), lineColour(line));
+}
+
 } // namespace
 
 void drawSaveDiskIcon(Picture& p, int top) {
   drawShadedIcon(p, top, runs(), shade, 30, [](int, int k) { return k == 31; });
+  drawStatedLines(p, top);
   setNamedPixels(p, data::disk_stated, 0, top);
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "art/pixel_noise.h"
 #include "art/side_panel/side_panel_parts.h"
 #include "art/tone.h"
 
@@ -18,25 +19,14 @@ bool bordersBody(const NumberTable& runs, int x, int k) {
   return false;
 }
 
-namespace {
-
-// A faint grain of one step up or down, the same in all three channels so greys stay neutral,
-// keeps large fills from looking flat, as in the painted originals of such icons.
-Colour grain(Colour c, int x, int k) {
-  const int d = (x * 5 + k * 3) % 3 - 1;
-  auto step = [d](int v) { return std::clamp(v + d, 0, 255); };
-  return packColour(step(colourRed(c)), step(colourGreen(c)), step(colourBlue(c)));
-}
-
-} // namespace
-
 void drawShadedIcon(Picture& p, int top, const NumberTable& runs, const IconShade& shade, int edgeMix,
                     const std::function<bool(int x, int k)>& keepEdge) {
   constexpr Colour grey = paletteColour('G');
   for (int r = 0; r < runs.rows(); ++r) {
     const int k = runs.at(r, 0);
     for (int x = runs.at(r, 1); x <= runs.at(r, 2); ++x) {
-      Colour c = grain(shade(x, k), x, k);
+      // A faint grain keeps large fills from looking flat, as in the painted originals of such icons.
+      Colour c = grainedLinearNeutral(shade(x, k), x, k);
       if (bordersBody(runs, x, k) && !(keepEdge && keepEdge(x, k))) c = mixPercentHalfUp(c, grey, edgeMix);
       if (c == grey) c = packColour(colourRed(c) + 1, colourGreen(c), colourBlue(c));
       p.set(x, top + k, c);

@@ -18,10 +18,6 @@ consteval Colour paletteColour(char symbol) {
   throw "no such symbol in the side panel's palette";
 }
 
-// Like paintMap, but a map's unplotted symbol also clears the pixel: a groove or a cut corner must
-// stay see-through whatever was laid under it.
-void paintMapWithHoles(Picture& picture, const CharMap& map, int left, int top);
-
 void drawFrameAndField(Picture& picture);
 void drawButtonRing(Picture& picture, int top);
 void drawKeyCap(Picture& picture, int top);

@@ -4,6 +4,7 @@
 
 #include "art/art_data.h"
 #include "art/builders.h"
+#include "art/pixel_noise.h"
 #include "art/sprites.h"
 #include "art/ticker/ticker_data.h"
 #include "art/tone.h"
@@ -68,8 +69,7 @@ Tone shadowColour(int x, int y) {
 // in a rendered picture; the anchor pixels keep their exact colours.
 Tone grained(Tone c, int x, int y) {
   const bool anchor = (x == 3 && y == 4) || (x == data::heart_shadow[1].x && y == data::heart_shadow[1].y);
-  if (anchor) return c;
-  return {c.r + (x * 37 + y * 71) % 7 - 3, c.g + (x * 53 + y * 29) % 5 - 2, c.b + (x * 17 + y * 43) % 3 - 1};
+  return anchor ? c : grainedLinearTapered(c, x, y);
 }
 
 Colour heartPixel(int x, int y, int code) {

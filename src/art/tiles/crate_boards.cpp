@@ -2,8 +2,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "art/pixel_noise.h"
 #include "art/tiles/crate_tile_parts.h"
-#include "art/tiles/tile_random.h"
 #include "art/tiles/tile_tables.h"
 
 namespace zel::art::tiles {
@@ -42,7 +42,7 @@ bool listedColour(std::span<const NamedPixel> pixels, int x, int y, Rgb& colour)
 
 
 Rgb wobble(Rgb c, int x, int y, uint64_t salt) {
-  const uint64_t h = pixelHash(x, y, salt);
+  const uint64_t h = pixelHashSplitMix(x, y, salt);
   const Rgb w = shade(c, static_cast<int>(h % 3) - 1, static_cast<int>((h / 3) % 3) - 1, static_cast<int>((h / 9) % 3) - 1);
   return {std::clamp(w.r, 0, 255), std::clamp(w.g, 0, 255), std::clamp(w.b, 0, 255)};
 }
@@ -73,7 +73,7 @@ Rgb endBoard(int x, int y) {
   }
   if (endBoardRun(x, y, c)) return c;
   if (y == 0 && (x < 20 || x > 32)) { // flat over the middle, within two levels further out
-    const int v = static_cast<int>(pixelHash(x, y, 23) % 4);
+    const int v = static_cast<int>(pixelHashSplitMix(x, y, 23) % 4);
     return tableRgb(data::crate_end_board_top_variants, v);
   }
   return tableRgb(data::crate_end_board_stripes, y);

@@ -3,11 +3,11 @@
 #include <utility>
 #include <vector>
 
+#include "art/pixel_noise.h"
 #include "art/sprites.h"
 #include "art/tiles/crate_tile_parts.h"
-#include "art/tiles/tiles_parts.h"
-#include "art/tiles/tile_random.h"
 #include "art/tiles/tile_tables.h"
+#include "art/tiles/tiles_parts.h"
 
 namespace zel::art::tiles {
 
@@ -57,7 +57,7 @@ void drawBraceBody(Picture& picture) {
   for (int y = 0; y < 25; ++y)
     for (int x = 0; x < Size; ++x)
       if (dealtBraceBody(x, y)) places.push_back({x, y});
-  TileRandom random(0xB0D7);
+  SplitMixRandom random(0xB0D7);
   for (size_t i = places.size(); i > 1; --i) std::swap(places[i - 1], places[static_cast<size_t>(random.next() % i)]);
   size_t next = 0;
   auto deal = [&](Colour c) {

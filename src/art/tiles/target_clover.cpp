@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <array>
 
+#include "art/pixel_noise.h"
 #include "art/sprites.h"
-#include "art/tiles/tile_random.h"
-#include "art/tiles/tile_tables.h"
 #include "art/tiles/target_tile_parts.h"
+#include "art/tiles/tile_tables.h"
 
 namespace zel::art::tiles {
 
@@ -30,14 +30,14 @@ void drawLeaves(Picture& picture) {
     for (int x = 0; x < Size; ++x) {
       if (!leaf(x, y)) continue;
       const int fill = static_cast<int>(103.4 - 0.93 * y + 0.5);
-      const uint64_t h = pixelHash(x, y, 11);
+      const uint64_t h = pixelHashSplitMix(x, y, 11);
       int g = std::clamp(fill + static_cast<int>(h % 3) - 1, 72, 96);
       const int out = sidesOut(x, y);
       if (out == 1) g = fill + static_cast<int>(h % 9) - 2; // plain outline: near the fill
       else if (out == 2) g = 106 + static_cast<int>(h % 23);
       else if (out >= 3) g = 126 + static_cast<int>(h % 15);
       const int code = data::target_clover.code(x, y);
-      if (code == DarkRim) g = 45 + static_cast<int>(pixelHash(x, y, 14) % 20);
+      if (code == DarkRim) g = 45 + static_cast<int>(pixelHashSplitMix(x, y, 14) % 20);
       if (code == Darkest) g = 33;
       setGrey(picture, x, y, g);
     }
@@ -62,7 +62,7 @@ Marks drawHalo(Picture& picture) {
       // The stem's halo ends with its rows 33 to 38; the stem's end sits in plain plate.
       if (!touchesLeaf && !(touchesStem && y >= 33 && y <= 38)) continue;
       halo[y][x] = true;
-      const uint64_t h = pixelHash(x, y, 12);
+      const uint64_t h = pixelHashSplitMix(x, y, 12);
       const int in = sidesIn(x, y);
       if (in == 2) setGrey(picture, x, y, 170 + static_cast<int>(h % 33));
       else if (in >= 3) setGrey(picture, x, y, 164 + static_cast<int>(h % 13));
@@ -85,7 +85,7 @@ void drawRing(Picture& picture, const Marks& halo) {
       bool nextToHalo = false;
       for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) nextToHalo = nextToHalo || halo[y + dy][x + dx];
-      if (nextToHalo) setGrey(picture, x, y, plateRowGrey(y) + 1 + static_cast<int>(pixelHash(x, y, 13) % 4));
+      if (nextToHalo) setGrey(picture, x, y, plateRowGrey(y) + 1 + static_cast<int>(pixelHashSplitMix(x, y, 13) % 4));
     }
 }
 

@@ -1,9 +1,9 @@
 #include <cstdlib>
 
+#include "art/pixel_noise.h"
 #include "art/sprites.h"
-#include "art/tiles/tile_random.h"
-#include "art/tiles/tile_tables.h"
 #include "art/tiles/target_tile_parts.h"
+#include "art/tiles/tile_tables.h"
 
 namespace zel::art::tiles {
 
@@ -18,7 +18,7 @@ int plateGrey(int x, int y) {
   // The face is not quite even. Mirrored halves share their unevenness, so the plate stays a
   // near mirror image of itself.
   const int mirroredX = x < 25 ? x : 49 - x;
-  const uint64_t h = pixelHash(mirroredX, y, 4);
+  const uint64_t h = pixelHashSplitMix(mirroredX, y, 4);
   if (h % 5 == 0) grey += 1;
   else if (h % 5 == 1) grey -= 1;
   return grey;
@@ -28,11 +28,11 @@ int plateGrey(int x, int y) {
 // face does.
 void drawEdges(Picture& picture) {
   for (int x = 3; x <= 46; ++x) {
-    setGrey(picture, x, 0, 223 + (pixelHash(x, 0, 5) % 4 == 0 ? 1 : 0) - (pixelHash(x, 0, 6) % 4 == 0 ? 1 : 0));
-    setGrey(picture, x, 1, 209 + static_cast<int>(pixelHash(x, 1, 7) % 5) - 2);
+    setGrey(picture, x, 0, 223 + (pixelHashSplitMix(x, 0, 5) % 4 == 0 ? 1 : 0) - (pixelHashSplitMix(x, 0, 6) % 4 == 0 ? 1 : 0));
+    setGrey(picture, x, 1, 209 + static_cast<int>(pixelHashSplitMix(x, 1, 7) % 5) - 2);
   }
   setNamedPixels(picture, data::target_edge_pixels);
-  for (int y = 8; y <= 38; ++y) setGrey(picture, 0, y, 204 + static_cast<int>(pixelHash(0, y, 8) % 3) - 1);
+  for (int y = 8; y <= 38; ++y) setGrey(picture, 0, y, 204 + static_cast<int>(pixelHashSplitMix(0, y, 8) % 3) - 1);
   for (int y = 8; y <= 28; ++y) setGrey(picture, 49, y, 205);
   for (int y = 29; y <= 38; ++y) setGrey(picture, 49, y, 204);
 }
@@ -61,10 +61,10 @@ void drawFront(Picture& picture) {
     for (int x = 0; x < 25; ++x) {
       int g = rows.at(row, 15);
       if (x < 15 && rows.at(row, x) != 0) g = rows.at(row, x);
-      else if (row == 3 && x < 20) g = 143 + static_cast<int>(pixelHash(x, y, 9) % 4); // 143 to 146
+      else if (row == 3 && x < 20) g = 143 + static_cast<int>(pixelHashSplitMix(x, y, 9) % 4); // 143 to 146
       setGrey(picture, x, y, g);
       // The right end mirrors the left within two levels.
-      const int jitter = (x > 0 && x < 6) ? static_cast<int>(pixelHash(x, y, 10) % 5) - 2 : 0;
+      const int jitter = (x > 0 && x < 6) ? static_cast<int>(pixelHashSplitMix(x, y, 10) % 5) - 2 : 0;
       setGrey(picture, 49 - x, y, g + (x < 6 ? jitter : 0));
     }
   }

@@ -2,14 +2,14 @@
 #include <cmath>
 #include <vector>
 
-#include "art/tiles/tile_random.h"
+#include "art/pixel_noise.h"
 #include "art/tiles/tile_tables.h"
 #include "art/tiles/wall_tile_parts.h"
 
 namespace zel::art::tiles {
 
 double jitter(int x, int y, uint64_t salt, double amplitude) {
-  return amplitude * (static_cast<double>(pixelHash(x, y, salt) % 2001) / 1000.0 - 1.0);
+  return amplitude * (static_cast<double>(pixelHashSplitMix(x, y, salt) % 2001) / 1000.0 - 1.0);
 }
 
 namespace {
@@ -36,7 +36,7 @@ double segmentDistance(double px, double py, const Stroke& s) {
 class FaceRelief {
 public:
   FaceRelief() {
-    TileRandom r(0x57A11);
+    SplitMixRandom r(0x57A11);
     for (int gy = -1; gy <= 7; ++gy)
       for (int gx = -1; gx <= 7; ++gx)
         lumps_.push_back({WallFaceFirst + gx * 6.5 + r.between(0.5, 6.0), WallFaceFirst + gy * 6.0 + r.between(0.5, 5.5),

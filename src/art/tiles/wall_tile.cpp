@@ -4,10 +4,10 @@
 #include <stdexcept>
 #include <vector>
 
+#include "art/pixel_noise.h"
 #include "art/sprites.h"
-#include "art/tiles/tiles_parts.h"
-#include "art/tiles/tile_random.h"
 #include "art/tiles/tile_tables.h"
+#include "art/tiles/tiles_parts.h"
 #include "art/tiles/wall_tile_parts.h"
 
 namespace zel::art::tiles {
@@ -39,7 +39,7 @@ const NamedPixel* namedWallPixel(int x, int y) { return findPixel(data::wall_nam
 class EdgeWave {
 public:
   EdgeWave(uint64_t seed, int spacing) : spacing_(spacing) {
-    TileRandom r(seed);
+    SplitMixRandom r(seed);
     for (double& k : knots_) k = r.between(-1.0, 1.0);
   }
   double at(double t) const {
