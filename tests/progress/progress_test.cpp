@@ -29,7 +29,6 @@ using progress::SaveDraws;
 using progress::SavedProgress;
 using progress::splitLines;
 using testing::EnvironmentVariable;
-using testing::joined;
 using testing::progressOf;
 using testing::readBytes;
 using testing::shuffledOrder;
