@@ -78,10 +78,7 @@ int Runtime::pollWindowEvent() {
 
 void Runtime::clearFrame(Colour colour) { screen_.clear(colour); }
 
-void Runtime::presentFrame() {
-  ++presentedFrames_;
-  host_.present(screen_.pixels(), ScreenWidth, ScreenHeight);
-}
+void Runtime::presentFrame() { host_.present(screen_.pixels(), ScreenWidth, ScreenHeight); }
 
 void Runtime::createSprite(SpriteId id, int width, int height) {
   auto s = std::make_unique<Sprite>();
