@@ -18,8 +18,7 @@ bool HeadlessHost::openWindow(int, int, const std::string& title) {
 }
 
 int HeadlessHost::pollEvent() {
-  if (closeNow_ || (closeAfter_ != 0 && frames_ >= closeAfter_) || (closeAtMs_ != 0 && clockMs_ >= closeAtMs_)) {
-    closeNow_ = false;
+  if ((closeAfter_ != 0 && frames_ >= closeAfter_) || (closeAtMs_ != 0 && clockMs_ >= closeAtMs_)) {
     closeAfter_ = 0;
     closeAtMs_ = 0;
     return 13116;

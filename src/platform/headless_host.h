@@ -19,7 +19,6 @@ public:
   void holdKeys(uint64_t firstFrame, uint64_t lastFrame, const std::vector<int>& keys);
   // A close request becomes pending once `frame` frames have been presented.
   void requestCloseAfter(uint64_t frame) { closeAfter_ = frame; }
-  void requestCloseNow() { closeNow_ = true; }
   // A close request becomes pending once the virtual clock has reached `milliseconds`.
   void requestCloseAtMillisecond(uint64_t milliseconds) { closeAtMs_ = milliseconds; }
   // Called with every presented frame (frame number from 1).
@@ -33,7 +32,6 @@ public:
   const std::vector<uint32_t>& lastFrame() const { return lastFrame_; }
   const std::vector<std::string>& captions() const { return captions_; }
   bool windowOpen() const { return windowOpen_; }
-  bool audioRunning() const { return audio_ != nullptr; }
   Mixer* mixer() const { return audio_; }
 
   bool openWindow(int width, int height, const std::string& title) override;
@@ -56,7 +54,6 @@ private:
   uint64_t clockMs_ = 0;
   uint64_t closeAfter_ = 0;
   uint64_t closeAtMs_ = 0;
-  bool closeNow_ = false;
   bool keepFrames_ = true;
   bool windowOpen_ = false;
   Mixer* audio_ = nullptr;

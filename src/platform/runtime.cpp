@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace zel {
 
@@ -78,10 +79,7 @@ int Runtime::pollWindowEvent() {
 
 void Runtime::clearFrame(Colour colour) { screen_.clear(colour); }
 
-void Runtime::presentFrame() {
-  ++presentedFrames_;
-  host_.present(screen_.pixels(), ScreenWidth, ScreenHeight);
-}
+void Runtime::presentFrame() { host_.present(screen_.pixels(), ScreenWidth, ScreenHeight); }
 
 void Runtime::createSprite(SpriteId id, int width, int height) {
   auto s = std::make_unique<Sprite>();
@@ -202,6 +200,12 @@ void Runtime::loadSoundFromMemory(int sound, const uint8_t* image, size_t availa
 // The music is streamed as it plays: decoding it whole here would hold up the first frame.
 void Runtime::loadSoundFromMemorySized(int sound, const uint8_t* data, size_t length) {
   auto source = openOggVorbis(data, length);
+  if (source && source->shape().frames > StreamedSound::MaxFrames) {
+    std::fprintf(stderr,
+                 "zelmora: sound %d is not loaded: its stream is %zu frames long, and a streamed sound can be at most %zu\n",
+                 sound, source->shape().frames, StreamedSound::MaxFrames);
+    source.reset();
+  }
   auto stream = source ? std::make_unique<StreamedSound>(std::move(source)) : nullptr;
   host_.lockAudio();
   if (stream)

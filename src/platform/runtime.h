@@ -78,7 +78,6 @@ public:
   bool closeRequested() const { return closeRequested_; }
   void clearFrame(Colour colour);
   void presentFrame();
-  uint64_t presentedFrames() const { return presentedFrames_; }
 
   // --- sprites and drawing ---
   void createSprite(SpriteId id, int width, int height);
@@ -122,7 +121,6 @@ public:
   Mixer& mixer() { return mixer_; }
   // Set to record every volume, play and halt; null records nothing.
   std::vector<SoundCall>* soundRecorder = nullptr;
-  bool soundStarted() const { return soundStarted_; }
 
   // --- numbers, time, text ---
   int randomBetween(int maximum, int minimum);
@@ -154,7 +152,6 @@ private:
   bool windowOpen_ = false;
   bool closeRequested_ = false;
   std::string caption_;
-  uint64_t presentedFrames_ = 0;
   uint64_t randomState_ = 0x9E3779B97F4A7C15ull;
   DataFiles files_;
   FileSystem systemFiles_;

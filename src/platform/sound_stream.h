@@ -18,8 +18,10 @@ class StreamedSound {
 public:
   static constexpr double HeadSeconds = 1.0;  // kept decoded for every start
   static constexpr double AheadSeconds = 4.0; // decoded ahead of the player past the head
+  // The feeder and the player share frame numbers in 32 bits (see published_).
+  static constexpr size_t MaxFrames = 0xFFFFFFFFu;
 
-  // Decoding of the head starts at once, on the feeder thread.
+  // Decoding of the head starts at once, on the feeder thread. The source is at most MaxFrames long.
   explicit StreamedSound(std::unique_ptr<PcmSource> source);
   ~StreamedSound();
   StreamedSound(const StreamedSound&) = delete;

@@ -88,7 +88,7 @@ void referenceShow(std::vector<Colour>& screen, const Sprite& s, int left, int t
       referencePlot(screen, left + x, top + y, s.pixels[static_cast<size_t>(y) * s.width + x] & 0x00FFFFFFu, way);
 }
 
-struct CompositorFixture : ::testing::Test {
+struct ComposedScreens : ::testing::Test {
   HeadlessHost host{5};
   Runtime rt{host};
   std::vector<Colour> expected;
@@ -147,7 +147,7 @@ Colour holedColour(int x, int y) {
   return packColour(x & 255, y & 255, (255 - x) & 255);
 }
 
-TEST_F(CompositorFixture, ShowsEqualThePlainLoopAtEveryOpacityTintAndEdge) {
+TEST_F(ComposedScreens, ShowsEqualThePlainLoopAtEveryOpacityTintAndEdge) {
   makeSprite(Holed, 256, 37, holedColour);
   const Way ways[] = {{0, false, 0}, {1, false, 0}, {128, false, 0}, {254, false, 0}, {255, false, 0},
                       {300, false, 0}, {0, true, packColour(255, 255, 255)}, {1, true, packColour(255, 255, 255)},
@@ -173,7 +173,7 @@ TEST_F(CompositorFixture, ShowsEqualThePlainLoopAtEveryOpacityTintAndEdge) {
     }
 }
 
-TEST_F(CompositorFixture, ClearingFillsTheWholeScreenWithTheColourAlone) {
+TEST_F(ComposedScreens, ClearingFillsTheWholeScreenWithTheColourAlone) {
   rt.clearFrame(packColour(7, 0, 28) | 0xFF000000u);
   std::fill(expected.begin(), expected.end(), packColour(7, 0, 28));
   EXPECT_TRUE(screenMatches());
@@ -182,7 +182,7 @@ TEST_F(CompositorFixture, ClearingFillsTheWholeScreenWithTheColourAlone) {
 // The tile spin: walls and targets are set to the countdown, crates turn on by it, 90 down to 1,
 // then all come to rest; a cut at the left edge changes where turned rows start, so the board's
 // first column and the other edges are cases of their own.
-TEST_F(CompositorFixture, TurnedShowsEqualThePlainMappingForEveryAngleOfTheSpin) {
+TEST_F(ComposedScreens, TurnedShowsEqualThePlainMappingForEveryAngleOfTheSpin) {
   makeSprite(Tile, 50, 50, [](int x, int y) {
     return (x * 7 + y * 13) % 11 == 0 ? 0u : packColour(1 + 5 * x, 1 + 5 * y, (x * y) & 255);
   });
@@ -211,7 +211,7 @@ TEST_F(CompositorFixture, TurnedShowsEqualThePlainMappingForEveryAngleOfTheSpin)
   EXPECT_TRUE(screenMatches()) << "nothing drawn anywhere else";
 }
 
-TEST_F(CompositorFixture, TurnedCopiesGoWhenTheSpinEndsAndNeverOutliveTheirPixels) {
+TEST_F(ComposedScreens, TurnedCopiesGoWhenTheSpinEndsAndNeverOutliveTheirPixels) {
   makeSprite(Tile, 50, 50, [](int x, int y) { return packColour(1 + 5 * x, 1 + 5 * y, 9); });
   const TurnedSprites& turns = rt.screen().turns();
   rt.setSpriteAngle(Tile, 30, 0);
@@ -238,7 +238,7 @@ TEST_F(CompositorFixture, TurnedCopiesGoWhenTheSpinEndsAndNeverOutliveTheirPixel
   EXPECT_TRUE(turns.empty());
 }
 
-TEST_F(CompositorFixture, TurnedCopiesStayWithinTheirBudget) {
+TEST_F(ComposedScreens, TurnedCopiesStayWithinTheirBudget) {
   // Many turned sprites at once: the least recently shown copies make way.
   for (SpriteId id = 10; id < 10 + static_cast<SpriteId>(TurnedSprites::MaxCopies) + 8; ++id) {
     makeSprite(id, 40, 40, [id](int x, int y) { return packColour(x + 1, y + 1, id); });

@@ -13,7 +13,7 @@
 namespace zel {
 namespace {
 
-struct RuntimeFixture : ::testing::Test {
+struct RuntimeOperations : ::testing::Test {
   HeadlessHost host{3};
   Runtime rt{host};
 
@@ -28,14 +28,14 @@ struct RuntimeFixture : ::testing::Test {
   }
 };
 
-TEST_F(RuntimeFixture, PackColourPutsRedLowest) {
+TEST_F(RuntimeOperations, PackColourPutsRedLowest) {
   EXPECT_EQ(packColour(1, 2, 3), 1u + 2u * 256u + 3u * 65536u);
   EXPECT_EQ(colourRed(packColour(10, 20, 30)), 10);
   EXPECT_EQ(colourGreen(packColour(10, 20, 30)), 20);
   EXPECT_EQ(colourBlue(packColour(10, 20, 30)), 30);
 }
 
-TEST_F(RuntimeFixture, PlotsLandOnlyInsideAnOpenDrawing) {
+TEST_F(RuntimeOperations, PlotsLandOnlyInsideAnOpenDrawing) {
   rt.createSprite(40, 3, 3);
   rt.plotPixelColour(1, 1, packColour(9, 9, 9)); // no drawing open
   EXPECT_EQ(rt.spritePixel(40, 1, 1), 0u);
@@ -52,7 +52,7 @@ TEST_F(RuntimeFixture, PlotsLandOnlyInsideAnOpenDrawing) {
   EXPECT_EQ(rt.spritePixel(40, 2, 2), packColour(255, 255, 255));
 }
 
-TEST_F(RuntimeFixture, FillCircleIsClippedToTheSprite) {
+TEST_F(RuntimeOperations, FillCircleIsClippedToTheSprite) {
   rt.createSprite(sprite::FastStarDot, 2, 2);
   rt.startSpriteDrawing(sprite::FastStarDot);
   rt.fillCircle(0, 0, 2, packColour(170, 150, 241));
@@ -66,7 +66,7 @@ TEST_F(RuntimeFixture, FillCircleIsClippedToTheSprite) {
   EXPECT_EQ(rt.spritePixel(sprite::SlowStarDot, 0, 0), packColour(254, 201, 250));
 }
 
-TEST_F(RuntimeFixture, BlackIsTransparentAndNearBlackIsOpaque) {
+TEST_F(RuntimeOperations, BlackIsTransparentAndNearBlackIsOpaque) {
   const Colour colours[] = {0u, packColour(1, 1, 1), packColour(5, 5, 5), packColour(0, 0, 1)};
   makeSprite(50, 4, 1, [&](int x, int) { return colours[x]; });
   rt.clearFrame(packColour(100, 110, 120));
@@ -77,7 +77,7 @@ TEST_F(RuntimeFixture, BlackIsTransparentAndNearBlackIsOpaque) {
   EXPECT_EQ(rt.screenPixel(13, 20), packColour(0, 0, 1));
 }
 
-TEST_F(RuntimeFixture, OpacityBlendsWithTheScreen) {
+TEST_F(RuntimeOperations, OpacityBlendsWithTheScreen) {
   makeSprite(51, 1, 1, [](int, int) { return packColour(255, 0, 100); });
   struct Case {
     int opacity;
@@ -92,7 +92,7 @@ TEST_F(RuntimeFixture, OpacityBlendsWithTheScreen) {
   }
 }
 
-TEST_F(RuntimeFixture, TintedShowDrawsTheSilhouetteInOneColour) {
+TEST_F(RuntimeOperations, TintedShowDrawsTheSilhouetteInOneColour) {
   makeSprite(52, 3, 1, [](int x, int) { return x == 1 ? 0u : packColour(10 * x + 1, 77, 3); });
   rt.clearFrame(0);
   rt.showSpriteTinted(52, 0, 0, 255, packColour(255, 255, 255));
@@ -103,7 +103,7 @@ TEST_F(RuntimeFixture, TintedShowDrawsTheSilhouetteInOneColour) {
   EXPECT_EQ(rt.screenPixel(0, 1), packColour(51, 0, 0));
 }
 
-TEST_F(RuntimeFixture, ShowsClipAtTheScreenEdges) {
+TEST_F(RuntimeOperations, ShowsClipAtTheScreenEdges) {
   makeSprite(53, 10, 10, [](int, int) { return packColour(9, 8, 7); });
   rt.clearFrame(0);
   rt.showSprite(53, -5, -5, 255);
@@ -114,7 +114,7 @@ TEST_F(RuntimeFixture, ShowsClipAtTheScreenEdges) {
   EXPECT_EQ(rt.screenPixel(ScreenWidth - 1, ScreenHeight - 1), packColour(9, 8, 7));
 }
 
-TEST_F(RuntimeFixture, AMissingSpriteShowsNothing) {
+TEST_F(RuntimeOperations, AMissingSpriteShowsNothing) {
   rt.clearFrame(packColour(7, 0, 28));
   rt.showSprite(999, 0, 0, 255);
   rt.showSpriteTinted(999, 0, 0, 255, packColour(255, 255, 255));
@@ -123,7 +123,7 @@ TEST_F(RuntimeFixture, AMissingSpriteShowsNothing) {
     for (int x = 0; x < 60; ++x) ASSERT_EQ(rt.screenPixel(x, y), packColour(7, 0, 28));
 }
 
-TEST_F(RuntimeFixture, AnglesTurnClockwiseAboutTheCentreOfTheRectangle) {
+TEST_F(RuntimeOperations, AnglesTurnClockwiseAboutTheCentreOfTheRectangle) {
   // A 4 by 2 sprite whose pixels all differ, shown at (100, 100).
   makeSprite(54, 4, 2, [](int x, int y) { return packColour(10 + x, 20 + y, 30); });
   struct Case {
@@ -154,7 +154,7 @@ TEST_F(RuntimeFixture, AnglesTurnClockwiseAboutTheCentreOfTheRectangle) {
   EXPECT_EQ(rt.screenPixel(102, 99), packColour(10, 20, 30));
 }
 
-TEST_F(RuntimeFixture, RecreatingASpriteReplacesIt) {
+TEST_F(RuntimeOperations, RecreatingASpriteReplacesIt) {
   makeSprite(55, 2, 2, [](int, int) { return packColour(1, 2, 3); });
   rt.setSpriteAngle(55, 30, 0);
   rt.createSprite(55, 5, 1);
@@ -163,7 +163,7 @@ TEST_F(RuntimeFixture, RecreatingASpriteReplacesIt) {
   EXPECT_EQ(rt.sprite(55)->angle, 0.0);
 }
 
-TEST_F(RuntimeFixture, PlotRecorderSeesEveryPlotInOrder) {
+TEST_F(RuntimeOperations, PlotRecorderSeesEveryPlotInOrder) {
   std::vector<PlotRecord> plots;
   rt.plotRecorder = &plots;
   makeSprite(56, 2, 2, [](int x, int y) { return packColour(1 + x, 1 + y, 1); });
@@ -174,7 +174,7 @@ TEST_F(RuntimeFixture, PlotRecorderSeesEveryPlotInOrder) {
   EXPECT_EQ(plots[3].colour, packColour(2, 2, 1));
 }
 
-TEST_F(RuntimeFixture, ShowRecorderSeesEveryShowInOrderWithItsAngleAndTint) {
+TEST_F(RuntimeOperations, ShowRecorderSeesEveryShowInOrderWithItsAngleAndTint) {
   std::vector<ShowRecord> shows;
   rt.showRecorder = &shows;
   makeSprite(57, 2, 2, [](int x, int y) { return packColour(1 + x, 1 + y, 1); });
@@ -197,7 +197,7 @@ TEST_F(RuntimeFixture, ShowRecorderSeesEveryShowInOrderWithItsAngleAndTint) {
   EXPECT_EQ(shows[2].angle, 0.0);
 }
 
-TEST_F(RuntimeFixture, RandomBetweenTakesMaximumFirstAndIncludesBothEnds) {
+TEST_F(RuntimeOperations, RandomBetweenTakesMaximumFirstAndIncludesBothEnds) {
   std::set<int> seen;
   for (int i = 0; i < 2000; ++i) {
     const int r = rt.randomBetween(5, 1);
@@ -214,7 +214,7 @@ TEST_F(RuntimeFixture, RandomBetweenTakesMaximumFirstAndIncludesBothEnds) {
   for (int i = 0; i < 20; ++i) EXPECT_EQ(first.randomBetween(1000, 0), again.randomBetween(1000, 0));
 }
 
-TEST_F(RuntimeFixture, KeysReadAsHeldInTheFramesTheScriptGives) {
+TEST_F(RuntimeOperations, KeysReadAsHeldInTheFramesTheScriptGives) {
   host.holdKeys(2, 3, {key::Up, key::F1});
   rt.sampleKeyboard(); // after no frame
   EXPECT_FALSE(rt.isKeyDown(key::Up));
@@ -230,7 +230,7 @@ TEST_F(RuntimeFixture, KeysReadAsHeldInTheFramesTheScriptGives) {
   EXPECT_FALSE(rt.isKeyDown(4096));
 }
 
-TEST_F(RuntimeFixture, SleepsAdvanceTheVirtualClockOnly) {
+TEST_F(RuntimeOperations, SleepsAdvanceTheVirtualClockOnly) {
   const uint64_t before = host.virtualMilliseconds();
   rt.sleepMilliseconds(6005);
   rt.sleepMilliseconds(0);
@@ -238,7 +238,7 @@ TEST_F(RuntimeFixture, SleepsAdvanceTheVirtualClockOnly) {
   EXPECT_EQ(host.sleeps(), std::vector<int>{6005});
 }
 
-TEST_F(RuntimeFixture, ACloseRequestEndsASleepWithinOneSliceAndIsHandedToTheFrameLoop) {
+TEST_F(RuntimeOperations, ACloseRequestEndsASleepWithinOneSliceAndIsHandedToTheFrameLoop) {
   const uint64_t start = host.virtualMilliseconds();
   host.requestCloseAtMillisecond(start + 1234);
   rt.sleepMilliseconds(6005);
@@ -257,7 +257,7 @@ TEST_F(RuntimeFixture, ACloseRequestEndsASleepWithinOneSliceAndIsHandedToTheFram
   EXPECT_EQ(host.sleeps(), (std::vector<int>{6005, 25}));
 }
 
-TEST_F(RuntimeFixture, NumbersFormatAndRoundHalvesAwayFromZero) {
+TEST_F(RuntimeOperations, NumbersFormatAndRoundHalvesAwayFromZero) {
   EXPECT_EQ(Runtime::formatNumber(0), "0");
   EXPECT_EQ(Runtime::formatNumber(99999), "99999");
   EXPECT_EQ(Runtime::roundValue(0.5), 1);

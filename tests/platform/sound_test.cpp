@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <ogg/ogg.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "file_faults.h"
 #include "game/sound_assets.h"
 #include "platform/audio.h"
 #include "headless_game.h"
@@ -630,6 +632,58 @@ TEST(RuntimeSounds, ADamagedImageLeavesItsSoundAbsent) {
     EXPECT_FALSE(g.rt.mixer().hasSound(id));
     EXPECT_FALSE(g.rt.mixer().isPlaying(id));
     g.rt.haltSound(id);
+  }
+}
+
+// The music with its last page claiming another length: vorbisfile takes a stream's length from the
+// last page's granule position. The page's checksum is made anew, so the stream reads as intact.
+std::vector<uint8_t> musicClaimingFrames(uint64_t frames) {
+  auto stream = imageOf(MusicTrack);
+  const uint64_t length = openOggVorbis(stream.data(), stream.size())->shape().frames;
+  size_t last = 0;
+  for (size_t pos = 0; pos + 27 <= stream.size();) {
+    last = pos;
+    const size_t segments = stream[pos + 26];
+    size_t body = 0;
+    for (size_t i = 0; i < segments; ++i) body += stream[pos + 27 + i];
+    pos += 27 + segments + body;
+  }
+  uint8_t* header = stream.data() + last;
+  uint64_t granule = 0;
+  for (int i = 7; i >= 0; --i) granule = granule << 8 | header[6 + i];
+  granule += frames - length;
+  for (int i = 0; i < 8; ++i) header[6 + i] = static_cast<uint8_t>(granule >> (8 * i));
+  const long headerLength = 27 + header[26];
+  ogg_page page{header, headerLength, header + headerLength, static_cast<long>(stream.size() - last) - headerLength};
+  ogg_page_checksum_set(&page);
+  return stream;
+}
+
+TEST(RuntimeSounds, AStreamTooLongToCountInThirtyTwoBitsIsRefusedWithAClearError) {
+  const struct {
+    uint64_t frames;
+    bool loaded;
+  } cases[] = {{StreamedSound::MaxFrames, true}, {StreamedSound::MaxFrames + 1u, false}, {uint64_t{1} << 40, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.frames << " frames");
+    const auto stream = musicClaimingFrames(c.frames);
+    const auto source = openOggVorbis(stream.data(), stream.size());
+    ASSERT_TRUE(source);
+    ASSERT_EQ(source->shape().frames, c.frames);
+    testing::HeadlessRuntime h;
+    testing::StandardErrorCapture standardError;
+    h.rt.loadSoundFromMemorySized(MusicTrack, stream.data(), stream.size());
+    const auto said = standardError.lines();
+    EXPECT_EQ(h.rt.mixer().hasSound(MusicTrack), c.loaded);
+    if (c.loaded) {
+      EXPECT_EQ(h.rt.mixer().shape(MusicTrack).frames, c.frames);
+      EXPECT_TRUE(said.empty());
+      continue;
+    }
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].find("sound " + std::to_string(MusicTrack) + " is not loaded"), std::string::npos) << said[0];
+    EXPECT_NE(said[0].find(std::to_string(c.frames) + " frames long"), std::string::npos) << said[0];
+    EXPECT_NE(said[0].find("at most " + std::to_string(StreamedSound::MaxFrames)), std::string::npos) << said[0];
   }
 }
 
