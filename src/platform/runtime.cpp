@@ -202,7 +202,8 @@ void Runtime::loadSoundFromMemorySized(int sound, const uint8_t* data, size_t le
   auto source = openOggVorbis(data, length);
   if (source && source->shape().frames > StreamedSound::MaxFrames) {
     std::fprintf(stderr,
-                 "zelmora: sound %d is not loaded: its stream is %zu frames long, and a streamed sound can be at most %zu\n",
+                 "zelmora: sound %d is not loaded: its stream is %zu frames long, "
+                 "and a streamed sound can be at most %zu\n",
                  sound, source->shape().frames, StreamedSound::MaxFrames);
     source.reset();
   }

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -59,7 +60,8 @@ std::unique_ptr<PcmSource> musicSource() {
 // made to end early, as a damaged one does.
 class HeldBackSource : public PcmSource {
 public:
-  explicit HeldBackSource(std::unique_ptr<PcmSource> inner) : inner_(std::move(inner)) {}
+  explicit HeldBackSource(std::unique_ptr<PcmSource> inner)
+      : inner_(std::move(inner)), end_(inner_->shape().frames) {}
   HeldBackSource& slowedBy(std::chrono::microseconds perRead) {
     perRead_ = perRead;
     return *this;
@@ -83,10 +85,13 @@ public:
     }
     changed_.notify_all();
   }
-  // A read is waiting for frames that have not been let through yet.
-  bool held() {
-    std::lock_guard lock(mutex_);
-    return held_ && !mayDeliver(waitingFor_);
+  // Waits until nothing more is read until more is let through: a read waits for frames that have not
+  // been let through yet (true; what was read before has been handed on), or the stream has been read
+  // to its end (false).
+  bool waitUntilHeld() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return heldAtTheGate() || position_ >= std::min(endAt_, end_); });
+    return heldAtTheGate();
   }
 
   PcmShape shape() const override { return inner_->shape(); }
@@ -95,6 +100,7 @@ public:
     const size_t wanted = std::min(frames, endAt_ > position_ ? endAt_ - position_ : 0);
     held_ = true;
     waitingFor_ = wanted;
+    changed_.notify_all();
     changed_.wait(lock, [&] { return mayDeliver(wanted); });
     held_ = false;
     lock.unlock();
@@ -103,6 +109,7 @@ public:
     lock.lock();
     delivered_ += got;
     position_ += got;
+    changed_.notify_all();
     return got;
   }
   bool seek(size_t frame) override {
@@ -113,8 +120,10 @@ public:
 
 private:
   bool mayDeliver(size_t frames) const { return allowed_ == Unlimited || delivered_ + frames <= allowed_; }
+  bool heldAtTheGate() const { return held_ && !mayDeliver(waitingFor_); }
 
   std::unique_ptr<PcmSource> inner_;
+  const size_t end_;
   std::chrono::microseconds perRead_{0};
   size_t endAt_ = Unlimited;
   std::mutex mutex_;
@@ -277,58 +286,66 @@ TEST(MusicStream, AStalledDecoderHoldsUpNoFrameAndTheMusicResumesWhereItStood) {
   HeldBackSource& source = *held;
   source.letThrough(0);
   GateOpener opener{source};
+  auto streamed = std::make_unique<StreamedSound>(std::move(held));
+  StreamedSound& stream = *streamed;
   Mixer& mixer = g.rt.mixer();
-  mixer.setStream(MusicTrack, std::make_unique<StreamedSound>(std::move(held)));
+  mixer.setStream(MusicTrack, std::move(streamed));
   mixer.setRealTime(true);
   enterLevel(g.game);
   ASSERT_TRUE(mixer.isPlaying(MusicTrack));
 
-  // What comes out while the music sounds is what the whole decode gives at the game's volume.
+  // What comes out while the music sounds is what the whole decode gives at the game's volume; where
+  // it is held up, the rest of that frame's sound is silent.
   Mixer& whole = wholeDecodeMixer();
   whole.setVolume(MusicTrack, 60);
   whole.play(MusicTrack);
-  std::vector<int16_t> out(2 * (MixRate / 60)), expected(out.size());
-  size_t compared = 0, firstDifference = Unlimited;
-  bool heldInTheHead = false, heldInTheRing = false;
-
   const size_t total = wholeDecode().frames();
-  const double head = StreamedSound::HeadSeconds * MixRate;
-  for (int frame = 1; mixer.isPlaying(MusicTrack); ++frame) {
-    ASSERT_LT(frame, 2000000) << "the music never ended";
-    // The game's own frames while nothing at all is decoded; after that only the sound goes on.
-    if (frame <= 30) {
-      g.frame();
-      ASSERT_EQ(g.presented(), static_cast<uint64_t>(frame));
-    }
-    // A decoder held at the gate has handed on all it was let through.
-    const bool decoderHeld = source.held();
+  const size_t perFrame = MixRate / 60;
+  std::vector<int16_t> out(2 * perFrame), expected(out.size());
+  size_t compared = 0, firstDifference = Unlimited, soundAfterAHold = 0;
+  const auto mixOneFrame = [&] {
     const double before = mixer.position(MusicTrack);
-    mixer.mix(out.data(), out.size() / 2);
+    mixer.mix(out.data(), perFrame);
     const double after = mixer.isPlaying(MusicTrack) ? mixer.position(MusicTrack) : static_cast<double>(total);
     const size_t played = static_cast<size_t>(after - before);
     whole.mix(expected.data(), played);
-    const auto diff = std::mismatch(expected.begin(), expected.begin() + static_cast<std::ptrdiff_t>(played * 2), out.begin());
-    if (diff.second != out.begin() + static_cast<std::ptrdiff_t>(played * 2) && firstDifference == Unlimited)
-      firstDifference = compared + static_cast<size_t>(diff.second - out.begin());
+    const auto end = out.begin() + static_cast<std::ptrdiff_t>(played * 2);
+    const auto diff = std::mismatch(out.begin(), end, expected.begin());
+    if (diff.first != end && firstDifference == Unlimited)
+      firstDifference = compared + static_cast<size_t>(diff.first - out.begin());
     compared += played * 2;
-    if (played * 2 == out.size() || !mixer.isPlaying(MusicTrack)) continue;
-    // Held up: the rest of this frame's sound is silent, and nothing of the music is lost.
-    ASSERT_TRUE(std::all_of(out.begin() + static_cast<std::ptrdiff_t>(played * 2), out.end(),
-                            [](int16_t s) { return s == 0; }));
-    heldInTheHead = heldInTheHead || (after > 0 && after < head);
-    heldInTheRing = heldInTheRing || after > head;
-    // The first frames go by with nothing decoded at all; then the decoder gets half the kept head
-    // at a time, each once the music has caught up with it.
-    if (frame > 30 && decoderHeld) source.letThroughMore(static_cast<size_t>(head / 2));
-    else std::this_thread::yield();
+    if (mixer.isPlaying(MusicTrack))
+      soundAfterAHold += static_cast<size_t>(std::count_if(end, out.end(), [](int16_t s) { return s != 0; }));
+    return played;
+  };
+
+  // The game's own frames while nothing at all is decoded: each is presented, and the music waits
+  // at its start.
+  for (uint64_t frame = 1; frame <= 30; ++frame) {
+    g.frame();
+    ASSERT_EQ(g.presented(), frame);
+    EXPECT_EQ(mixOneFrame(), 0u);
   }
-  // Held up at the very start, within the kept head and in the ring. Under the address sanitizer
-  // the feeder's pace against the mixing loop changes which of these holds a run meets, so there
-  // only what came out is checked.
-#if !defined(__SANITIZE_ADDRESS__)
-  EXPECT_TRUE(heldInTheHead);
-  EXPECT_TRUE(heldInTheRing);
-#endif
+  // Then the decoder gets half the kept head at a time, each once the music has caught up with all it
+  // was given: the music is held up where the decoder stands, and goes on from there.
+  const size_t head = static_cast<size_t>(StreamedSound::HeadSeconds * MixRate);
+  std::vector<size_t> holds;
+  for (size_t given = 0; mixer.isPlaying(MusicTrack); given += head / 2) {
+    ASSERT_LT(given, 2 * total) << "the music never ended";
+    source.letThroughMore(head / 2);
+    // Read to its end, the stream is decoded whole once its feeder has handed on the last frames.
+    if (!source.waitUntilHeld()) stream.waitFor(total - 1);
+    // Frame by frame until the music is held up again or ends.
+    while (mixOneFrame() == perFrame && mixer.isPlaying(MusicTrack)) continue;
+    if (mixer.isPlaying(MusicTrack)) holds.push_back(static_cast<size_t>(mixer.position(MusicTrack)));
+  }
+  EXPECT_TRUE(std::any_of(holds.begin(), holds.end(), [&](size_t at) { return at > 0 && at < head; }))
+      << "never held up within the kept head";
+  EXPECT_TRUE(std::any_of(holds.begin(), holds.end(), [&](size_t at) { return at > head; }))
+      << "never held up in the ring";
+  EXPECT_EQ(std::adjacent_find(holds.begin(), holds.end(), std::greater_equal<size_t>()), holds.end())
+      << "held up twice at one place";
+  EXPECT_EQ(soundAfterAHold, 0u);
   EXPECT_EQ(compared, wholeDecode().samples.size());
   EXPECT_EQ(firstDifference, Unlimited);
   EXPECT_FALSE(whole.isPlaying(MusicTrack) && whole.position(MusicTrack) < static_cast<double>(total));
