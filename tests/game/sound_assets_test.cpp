@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <vector>
 
+#include "board_game.h"
 #include "game/sound_assets.h"
 #include "headless_game.h"
 #include "platform/audio.h"
+#include "platform/held_back_source.h"
 
 namespace zel {
 namespace {
@@ -202,6 +205,31 @@ TEST(SoundsInTheGame, TheFanfareAtThirtyTwoKilohertzSoundsForItsOwnLengthAtTheDe
   size_t played = 0;
   for (; f.isPlaying(SoundLevelComplete) && played < 10u * MixRate; played += 100) mixFrames(f, 100);
   EXPECT_NEAR(static_cast<double>(played) / MixRate, 8.51, 0.005);
+}
+
+// The game's own frames go on while the music's decoder is stalled: a level is entered, the music
+// starts, and every frame is presented while the music waits at its start.
+TEST(SoundsInTheGame, AStalledMusicDecoderHoldsUpNoFrameOfTheGame) {
+  testing::BoardGame g({"#@ $ .#"});
+  const EmbeddedSound music = embeddedSound(MusicTrack);
+  auto held = std::make_unique<testing::HeldBackSource>(openOggVorbis(music.data, music.size));
+  testing::HeldBackSource& source = *held;
+  source.letThrough(0);
+  testing::GateOpener opener{source};
+  Mixer& mixer = g.rt.mixer();
+  mixer.setStream(MusicTrack, std::make_unique<StreamedSound>(std::move(held)));
+  mixer.setRealTime(true);
+  enterLevel(g.game);
+  ASSERT_TRUE(mixer.isPlaying(MusicTrack));
+  std::vector<int16_t> out(2 * (MixRate / 60));
+  for (uint64_t frame = 1; frame <= 30; ++frame) {
+    g.frame();
+    ASSERT_EQ(g.presented(), frame);
+    mixer.mix(out.data(), MixRate / 60);
+    EXPECT_EQ(mixer.position(MusicTrack), 0.0);
+    EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](int16_t s) { return s == 0; }));
+  }
+  EXPECT_TRUE(mixer.isPlaying(MusicTrack));
 }
 
 } // namespace

@@ -15,26 +15,25 @@
 #include <thread>
 #include <vector>
 
-#include "board_game.h"
-#include "game/sound_assets.h"
+#include "held_back_source.h"
+#include "headless_runtime.h"
 #include "platform/audio.h"
-#include "headless_game.h"
+#include "synthesised_music.h"
 
 namespace zel {
 namespace {
 
-constexpr size_t Unlimited = std::numeric_limits<size_t>::max();
+using testing::GateOpener;
+using testing::HeldBackSource;
+using testing::MusicSlot;
+using testing::Unlimited;
 
 // The whole track decoded in place, once: interleaved stereo at 44100 Hz.
 const PcmSound& wholeDecode() {
   static const PcmSound whole = [] {
-    testing::ScratchFolder folder;
-    const EmbeddedSound music = embeddedSound(MusicTrack);
-    const auto path = folder.path / "music.ogg";
-    testing::writeBytes(path, std::string(reinterpret_cast<const char*>(music.data), music.size));
     OggVorbis_File file;
     PcmSound pcm;
-    if (ov_fopen(path.c_str(), &file) != 0) return pcm;
+    if (ov_fopen(testing::synthesisedMusicPath().c_str(), &file) != 0) return pcm;
     pcm.channels = ov_info(&file, -1)->channels;
     pcm.sampleRate = static_cast<int>(ov_info(&file, -1)->rate);
     pcm.samples.reserve(static_cast<size_t>(ov_pcm_total(&file, -1)) * static_cast<size_t>(pcm.channels));
@@ -50,96 +49,11 @@ const PcmSound& wholeDecode() {
   return whole;
 }
 
+// A decoder of the music, reading the track where it lies, as the game's decoders do.
 std::unique_ptr<PcmSource> musicSource() {
-  const EmbeddedSound music = embeddedSound(MusicTrack);
-  return openOggVorbis(music.data, music.size);
+  static const std::vector<uint8_t> music = testing::synthesisedMusic();
+  return openOggVorbis(music.data(), music.size());
 }
-
-// The music's decoder held back the way a slow or busy machine would: each read can be made to
-// take longer, reads can be held until the test lets more frames through, and the stream can be
-// made to end early, as a damaged one does.
-class HeldBackSource : public PcmSource {
-public:
-  explicit HeldBackSource(std::unique_ptr<PcmSource> inner)
-      : inner_(std::move(inner)), end_(inner_->shape().frames) {}
-  HeldBackSource& slowedBy(std::chrono::microseconds perRead) {
-    perRead_ = perRead;
-    return *this;
-  }
-  HeldBackSource& endingAt(size_t frame) {
-    endAt_ = frame;
-    return *this;
-  }
-  // Lets reads through up to `frames` frames in all; Unlimited opens the gate for good.
-  void letThrough(size_t frames) {
-    {
-      std::lock_guard lock(mutex_);
-      allowed_ = frames;
-    }
-    changed_.notify_all();
-  }
-  void letThroughMore(size_t frames) {
-    {
-      std::lock_guard lock(mutex_);
-      allowed_ += frames;
-    }
-    changed_.notify_all();
-  }
-  // Waits until nothing more is read until more is let through: a read waits for frames that have not
-  // been let through yet (true; what was read before has been handed on), or the stream has been read
-  // to its end (false).
-  bool waitUntilHeld() {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return heldAtTheGate() || position_ >= std::min(endAt_, end_); });
-    return heldAtTheGate();
-  }
-
-  PcmShape shape() const override { return inner_->shape(); }
-  size_t read(int16_t* out, size_t frames) override {
-    std::unique_lock lock(mutex_);
-    const size_t wanted = std::min(frames, endAt_ > position_ ? endAt_ - position_ : 0);
-    held_ = true;
-    waitingFor_ = wanted;
-    changed_.notify_all();
-    changed_.wait(lock, [&] { return mayDeliver(wanted); });
-    held_ = false;
-    lock.unlock();
-    std::this_thread::sleep_for(perRead_);
-    const size_t got = inner_->read(out, wanted);
-    lock.lock();
-    delivered_ += got;
-    position_ += got;
-    changed_.notify_all();
-    return got;
-  }
-  bool seek(size_t frame) override {
-    std::lock_guard lock(mutex_);
-    position_ = frame;
-    return inner_->seek(frame);
-  }
-
-private:
-  bool mayDeliver(size_t frames) const { return allowed_ == Unlimited || delivered_ + frames <= allowed_; }
-  bool heldAtTheGate() const { return held_ && !mayDeliver(waitingFor_); }
-
-  std::unique_ptr<PcmSource> inner_;
-  const size_t end_;
-  std::chrono::microseconds perRead_{0};
-  size_t endAt_ = Unlimited;
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  size_t allowed_ = Unlimited;
-  size_t delivered_ = 0;
-  size_t position_ = 0;
-  bool held_ = false;
-  size_t waitingFor_ = 0;
-};
-
-// Opens a held-back decoder's gate when the test ends, however it ends, so its feeder can stop.
-struct GateOpener {
-  HeldBackSource& source;
-  ~GateOpener() { source.letThrough(Unlimited); }
-};
 
 // What a mixer should put out, taken piece by piece as it is mixed: the expected samples, then
 // silence. Remembers the first sample that differs.
@@ -171,7 +85,7 @@ private:
 // Mixes the music in pieces until it has ended (and for the rest of that piece), handing each piece on.
 template <class Take> void mixToTheEnd(Mixer& m, size_t piece, Take take) {
   std::vector<int16_t> out(piece * 2);
-  for (size_t mixed = 0; m.isPlaying(MusicTrack); mixed += piece) {
+  for (size_t mixed = 0; m.isPlaying(MusicSlot); mixed += piece) {
     ASSERT_LT(mixed, 2 * wholeDecode().frames()) << "the music never ended";
     m.mix(out.data(), piece);
     take(out.data(), out.size());
@@ -182,7 +96,7 @@ template <class Take> void mixToTheEnd(Mixer& m, size_t piece, Take take) {
 Mixer& wholeDecodeMixer() {
   static Mixer mixer = [] {
     Mixer m;
-    m.setSound(MusicTrack, wholeDecode());
+    m.setSound(MusicSlot, wholeDecode());
     return m;
   }();
   return mixer;
@@ -198,7 +112,7 @@ struct Twins {
   std::vector<int16_t> a = std::vector<int16_t>(Piece * 2), b = std::vector<int16_t>(Piece * 2);
 
   explicit Twins(std::unique_ptr<PcmSource> source) {
-    streamed.setStream(MusicTrack, std::make_unique<StreamedSound>(std::move(source)));
+    streamed.setStream(MusicSlot, std::make_unique<StreamedSound>(std::move(source)));
   }
   template <class Do> void both(Do what) {
     what(streamed);
@@ -216,7 +130,7 @@ struct Twins {
     }
   }
   void mixToTheEnd() {
-    while (streamed.isPlaying(MusicTrack) || whole.isPlaying(MusicTrack)) {
+    while (streamed.isPlaying(MusicSlot) || whole.isPlaying(MusicSlot)) {
       ASSERT_LT(compared, 8 * wholeDecode().samples.size()) << "the music never ended";
       mix(Piece);
     }
@@ -228,12 +142,12 @@ TEST(MusicStream, PlaysTheWholeDecodeFromItsFirstSampleToItsLast) {
   ASSERT_EQ(whole.channels, 2);
   ASSERT_GT(whole.frames(), 40u * MixRate);
   Mixer m;
-  m.setStream(MusicTrack, std::make_unique<StreamedSound>(musicSource()));
-  const PcmShape shape = m.shape(MusicTrack);
+  m.setStream(MusicSlot, std::make_unique<StreamedSound>(musicSource()));
+  const PcmShape shape = m.shape(MusicSlot);
   EXPECT_EQ(shape.channels, whole.channels);
   EXPECT_EQ(shape.sampleRate, whole.sampleRate);
   EXPECT_EQ(shape.frames, whole.frames());
-  m.play(MusicTrack);
+  m.play(MusicSlot);
   // At full volume a 44100 Hz stereo sound comes out as it is.
   ExpectedSignal expected(whole.samples);
   mixToTheEnd(m, 1013, [&](const int16_t* out, size_t n) { expected.take(out, n); });
@@ -256,12 +170,12 @@ TEST(MusicStream, EveryStartFromTheBeginningMixesAsTheWholeDecodeDoes) {
     SCOPED_TRACE(c.what);
     Twins twins(musicSource());
     twins.both([](Mixer& m) {
-      m.setVolume(MusicTrack, 60); // the game's music volume
-      m.play(MusicTrack);
+      m.setVolume(MusicSlot, 60); // the game's music volume
+      m.play(MusicSlot);
     });
     twins.mix(c.framesBefore);
-    if (c.restart == HaltThenPlay) twins.both([](Mixer& m) { m.halt(MusicTrack); });
-    twins.both([](Mixer& m) { m.play(MusicTrack); });
+    if (c.restart == HaltThenPlay) twins.both([](Mixer& m) { m.halt(MusicSlot); });
+    twins.both([](Mixer& m) { m.play(MusicSlot); });
     twins.mixToTheEnd();
     EXPECT_GT(twins.compared, wholeDecode().samples.size());
     EXPECT_EQ(twins.firstDifference, Unlimited);
@@ -273,15 +187,15 @@ TEST(MusicStream, ASlowDecoderDropsNoSampleWhereMixingWaitsForIt) {
   auto source = std::make_unique<HeldBackSource>(musicSource());
   source->slowedBy(std::chrono::microseconds(150));
   Mixer m;
-  m.setStream(MusicTrack, std::make_unique<StreamedSound>(std::move(source)));
-  m.play(MusicTrack);
+  m.setStream(MusicSlot, std::make_unique<StreamedSound>(std::move(source)));
+  m.play(MusicSlot);
   ExpectedSignal expected(wholeDecode().samples);
   mixToTheEnd(m, 300, [&](const int16_t* out, size_t n) { expected.take(out, n); });
   EXPECT_TRUE(expected.whole());
 }
 
 TEST(MusicStream, AStalledDecoderHoldsUpNoFrameAndTheMusicResumesWhereItStood) {
-  testing::BoardGame g({"#@ $ .#"});
+  testing::HeadlessRuntime g;
   auto held = std::make_unique<HeldBackSource>(musicSource());
   HeldBackSource& source = *held;
   source.letThrough(0);
@@ -289,24 +203,25 @@ TEST(MusicStream, AStalledDecoderHoldsUpNoFrameAndTheMusicResumesWhereItStood) {
   auto streamed = std::make_unique<StreamedSound>(std::move(held));
   StreamedSound& stream = *streamed;
   Mixer& mixer = g.rt.mixer();
-  mixer.setStream(MusicTrack, std::move(streamed));
+  mixer.setStream(MusicSlot, std::move(streamed));
   mixer.setRealTime(true);
-  enterLevel(g.game);
-  ASSERT_TRUE(mixer.isPlaying(MusicTrack));
+  g.rt.setSoundVolume(MusicSlot, 60); // the game's music volume
+  g.rt.playSound(MusicSlot);
+  ASSERT_TRUE(mixer.isPlaying(MusicSlot));
 
   // What comes out while the music sounds is what the whole decode gives at the game's volume; where
   // it is held up, the rest of that frame's sound is silent.
   Mixer& whole = wholeDecodeMixer();
-  whole.setVolume(MusicTrack, 60);
-  whole.play(MusicTrack);
+  whole.setVolume(MusicSlot, 60);
+  whole.play(MusicSlot);
   const size_t total = wholeDecode().frames();
   const size_t perFrame = MixRate / 60;
   std::vector<int16_t> out(2 * perFrame), expected(out.size());
   size_t compared = 0, firstDifference = Unlimited, soundAfterAHold = 0;
   const auto mixOneFrame = [&] {
-    const double before = mixer.position(MusicTrack);
+    const double before = mixer.position(MusicSlot);
     mixer.mix(out.data(), perFrame);
-    const double after = mixer.isPlaying(MusicTrack) ? mixer.position(MusicTrack) : static_cast<double>(total);
+    const double after = mixer.isPlaying(MusicSlot) ? mixer.position(MusicSlot) : static_cast<double>(total);
     const size_t played = static_cast<size_t>(after - before);
     whole.mix(expected.data(), played);
     const auto end = out.begin() + static_cast<std::ptrdiff_t>(played * 2);
@@ -314,30 +229,30 @@ TEST(MusicStream, AStalledDecoderHoldsUpNoFrameAndTheMusicResumesWhereItStood) {
     if (diff.first != end && firstDifference == Unlimited)
       firstDifference = compared + static_cast<size_t>(diff.first - out.begin());
     compared += played * 2;
-    if (mixer.isPlaying(MusicTrack))
+    if (mixer.isPlaying(MusicSlot))
       soundAfterAHold += static_cast<size_t>(std::count_if(end, out.end(), [](int16_t s) { return s != 0; }));
     return played;
   };
 
-  // The game's own frames while nothing at all is decoded: each is presented, and the music waits
-  // at its start.
+  // Frames while nothing at all is decoded: each is presented, and the music waits at its start.
   for (uint64_t frame = 1; frame <= 30; ++frame) {
-    g.frame();
-    ASSERT_EQ(g.presented(), frame);
+    g.rt.clearFrame(0);
+    g.rt.presentFrame();
+    ASSERT_EQ(g.host.framesPresented(), frame);
     EXPECT_EQ(mixOneFrame(), 0u);
   }
   // Then the decoder gets half the kept head at a time, each once the music has caught up with all it
   // was given: the music is held up where the decoder stands, and goes on from there.
   const size_t head = static_cast<size_t>(StreamedSound::HeadSeconds * MixRate);
   std::vector<size_t> holds;
-  for (size_t given = 0; mixer.isPlaying(MusicTrack); given += head / 2) {
+  for (size_t given = 0; mixer.isPlaying(MusicSlot); given += head / 2) {
     ASSERT_LT(given, 2 * total) << "the music never ended";
     source.letThroughMore(head / 2);
     // Read to its end, the stream is decoded whole once its feeder has handed on the last frames.
     if (!source.waitUntilHeld()) stream.waitFor(total - 1);
     // Frame by frame until the music is held up again or ends.
-    while (mixOneFrame() == perFrame && mixer.isPlaying(MusicTrack)) continue;
-    if (mixer.isPlaying(MusicTrack)) holds.push_back(static_cast<size_t>(mixer.position(MusicTrack)));
+    while (mixOneFrame() == perFrame && mixer.isPlaying(MusicSlot)) continue;
+    if (mixer.isPlaying(MusicSlot)) holds.push_back(static_cast<size_t>(mixer.position(MusicSlot)));
   }
   EXPECT_TRUE(std::any_of(holds.begin(), holds.end(), [&](size_t at) { return at > 0 && at < head; }))
       << "never held up within the kept head";
@@ -348,7 +263,7 @@ TEST(MusicStream, AStalledDecoderHoldsUpNoFrameAndTheMusicResumesWhereItStood) {
   EXPECT_EQ(soundAfterAHold, 0u);
   EXPECT_EQ(compared, wholeDecode().samples.size());
   EXPECT_EQ(firstDifference, Unlimited);
-  EXPECT_FALSE(whole.isPlaying(MusicTrack) && whole.position(MusicTrack) < static_cast<double>(total));
+  EXPECT_FALSE(whole.isPlaying(MusicSlot) && whole.position(MusicSlot) < static_cast<double>(total));
 }
 
 TEST(MusicStream, AStreamThatEndsShortEndsTheMusicThereAtEveryStart) {
@@ -360,12 +275,12 @@ TEST(MusicStream, AStreamThatEndsShortEndsTheMusicThereAtEveryStart) {
     auto source = std::make_unique<HeldBackSource>(musicSource());
     source->endingAt(cut);
     Mixer m;
-    m.setStream(MusicTrack, std::make_unique<StreamedSound>(std::move(source)));
+    m.setStream(MusicSlot, std::make_unique<StreamedSound>(std::move(source)));
     const std::vector<int16_t> cutShort(wholeDecode().samples.begin(),
                                         wholeDecode().samples.begin() + static_cast<std::ptrdiff_t>(cut * 2));
     for (int start = 1; start <= 2; ++start) {
       SCOPED_TRACE("start " + std::to_string(start));
-      m.play(MusicTrack);
+      m.play(MusicSlot);
       ExpectedSignal expected(cutShort);
       mixToTheEnd(m, 512, [&](const int16_t* out, size_t n) { expected.take(out, n); });
       EXPECT_TRUE(expected.whole());

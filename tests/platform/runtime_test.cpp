@@ -8,7 +8,6 @@
 
 #include "platform/headless_host.h"
 #include "platform/runtime.h"
-#include "art/sprites.h"
 
 namespace zel {
 namespace {
@@ -53,17 +52,17 @@ TEST_F(RuntimeOperations, PlotsLandOnlyInsideAnOpenDrawing) {
 }
 
 TEST_F(RuntimeOperations, FillCircleIsClippedToTheSprite) {
-  rt.createSprite(sprite::FastStarDot, 2, 2);
-  rt.startSpriteDrawing(sprite::FastStarDot);
+  rt.createSprite(57, 2, 2);
+  rt.startSpriteDrawing(57);
   rt.fillCircle(0, 0, 2, packColour(170, 150, 241));
   rt.finishSpriteDrawing();
   for (int y = 0; y < 2; ++y)
-    for (int x = 0; x < 2; ++x) EXPECT_EQ(rt.spritePixel(sprite::FastStarDot, x, y), packColour(170, 150, 241));
-  rt.createSprite(sprite::SlowStarDot, 1, 1);
-  rt.startSpriteDrawing(sprite::SlowStarDot);
+    for (int x = 0; x < 2; ++x) EXPECT_EQ(rt.spritePixel(57, x, y), packColour(170, 150, 241));
+  rt.createSprite(58, 1, 1);
+  rt.startSpriteDrawing(58);
   rt.fillCircle(0, 0, 1, packColour(254, 201, 250));
   rt.finishSpriteDrawing();
-  EXPECT_EQ(rt.spritePixel(sprite::SlowStarDot, 0, 0), packColour(254, 201, 250));
+  EXPECT_EQ(rt.spritePixel(58, 0, 0), packColour(254, 201, 250));
 }
 
 TEST_F(RuntimeOperations, BlackIsTransparentAndNearBlackIsOpaque) {

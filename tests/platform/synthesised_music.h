@@ -10,8 +10,10 @@
 
 namespace zel::testing {
 
+inline std::string synthesisedMusicPath() { return std::string(ZEL_BUILD_DIR) + "/generated/sounds/sounds/music.ogg"; }
+
 inline std::vector<uint8_t> synthesisedMusic() {
-  std::ifstream in(std::string(ZEL_BUILD_DIR) + "/generated/sounds/sounds/music.ogg", std::ios::binary);
+  std::ifstream in(synthesisedMusicPath(), std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
