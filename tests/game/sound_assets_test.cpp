@@ -13,21 +13,12 @@
 #include "headless_game.h"
 #include "platform/audio.h"
 #include "platform/held_back_source.h"
+#include "platform/riff_chunks.h"
 
 namespace zel {
 namespace {
 
-// Byte offset of a chunk's body in a well-formed RIFF/WAVE image.
-size_t chunkBody(const std::vector<uint8_t>& v, const char* id) {
-  size_t pos = 12;
-  while (pos + 8 <= v.size()) {
-    uint32_t size;
-    std::memcpy(&size, v.data() + pos + 4, 4);
-    if (std::memcmp(v.data() + pos, id, 4) == 0) return pos + 8;
-    pos += 8 + size + (size & 1);
-  }
-  return 0;
-}
+using testing::chunkBody;
 
 std::vector<int16_t> mixFrames(Mixer& m, size_t frames) {
   std::vector<int16_t> out(frames * 2);

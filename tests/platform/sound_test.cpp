@@ -14,6 +14,7 @@
 #include "platform/audio.h"
 #include "headless_runtime.h"
 #include "synthesised_music.h"
+#include "riff_chunks.h"
 
 namespace zel {
 namespace {
@@ -85,17 +86,7 @@ std::vector<uint8_t> makeWave(const FixtureShape& s) {
   return v;
 }
 
-// Byte offset of a chunk's body in a well-formed image.
-size_t chunkBody(const std::vector<uint8_t>& v, const char* id) {
-  size_t pos = 12;
-  while (pos + 8 <= v.size()) {
-    uint32_t size;
-    std::memcpy(&size, v.data() + pos + 4, 4);
-    if (std::memcmp(v.data() + pos, id, 4) == 0) return pos + 8;
-    pos += 8 + size + (size & 1);
-  }
-  return 0;
-}
+using testing::chunkBody;
 
 void poke16(std::vector<uint8_t>& v, size_t at, uint16_t x) { std::memcpy(v.data() + at, &x, 2); }
 void poke32(std::vector<uint8_t>& v, size_t at, uint32_t x) { std::memcpy(v.data() + at, &x, 4); }
